@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// An off-screen picture: 32-bit pixels holding colour values as 0x00BBGGRR.
+struct Surface {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // row-major, width * height
+
+    Surface() = default;
+    Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    void fill(std::uint32_t colour) { pixels.assign(pixels.size(), colour); }
+};
+
+enum class RasterOp {
+    SrcCopy,   // dest = src
+    SrcAnd,    // dest = dest & src
+    SrcInvert, // dest = dest ^ src
+};
+
+// Transfers a w x h block from (sx, sy) of `src` to (dx, dy) of `dst`, clipped to `dst`.
+// Source pixels outside `src` read as black (0).
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
