@@ -1,0 +1,60 @@
+#include "trains/startup_placement.h"
+
+#include "core/service_clock.h"
+#include "trains/slot_schedule.h"
+#include "trains/stopping_position.h"
+#include "trains/train_outputs.h"
+#include "trains/train_runner.h"
+
+namespace {
+
+// The slot in service at `now`: the last slot in flat order that has entered and whose doors
+// have not yet closed.
+void pickInServiceTrain(Timetable& tt, double now, double L) {
+    for (int g = 1; g <= kSlots; ++g) {
+        const int row = rowOfSlot(g);
+        const double T = slotSecond(tt, row, g);
+        if (T - L + 1 <= now && now < T - 3 && slotHoldsTrain(tt, g)) {
+            tt.state.currentRow = static_cast<std::int16_t>(row);
+            tt.state.currentSlot = static_cast<std::int16_t>(g);
+        }
+    }
+}
+
+} // namespace
+
+void placeStartupTrain(TrainContext& ctx, int t) {
+    StationModel& model = ctx.model;
+    Timetable& tt = model.timetable(t);
+    TimetableState& state = tt.state;
+    readClockValues(model, ctx.clock.now());
+
+    const double now = model.nowSeconds;
+    const double L = model.arrivalLeadSeconds;
+    pickInServiceTrain(tt, now, L);
+
+    const int g = state.currentSlot;
+    const int k = lookUpTrainType(tt, tt.slotTypeId[g]);
+    state.slotTypeIndex[g] = static_cast<std::int16_t>(k);
+    if (k == kTrainTypes || !namesPlatform(model.platformFlag))
+        return;
+
+    TrainType& type = tt.trainTypes[k];
+    const double T = slotSecond(tt, state.currentRow, g);
+    const double R = type.runInSeconds;
+    const auto stand = [&] {
+        if (const auto x = stoppingPosition(model.platformFlag, type))
+            type.spriteX = *x;
+    };
+    if (T - L + 1 < now && now < T - L + 13 + R) {
+        stand();
+        loadTrainPicture(ctx, t, type.closedImagePath);
+    }
+    if (T - L + 13 + R <= now && now < T) {
+        stand();
+        if (type.doorMode == "閉")
+            loadTrainPicture(ctx, t, type.closedImagePath);
+        else if (type.doorMode == "開")
+            loadTrainPicture(ctx, t, type.openImagePath);
+    }
+}

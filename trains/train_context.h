@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/scene_surfaces.h"
+#include "core/station_model.h"
+#include "platform/surface.h"
+#include "platform/wall_clock.h"
+
+#include <filesystem>
+#include <functional>
+
+// What the train rules reach besides the model: the scene surfaces that receive the train
+// pictures, the picture loader (it throws Failure for a picture that cannot be loaded) and
+// the wall clock. Sounds play through the model's sound bank.
+struct TrainContext {
+    StationModel& model;
+    SceneSurfaces& surfaces;
+    std::function<Surface(const std::filesystem::path&)> loadPicture;
+    const WallClock& clock;
+};
