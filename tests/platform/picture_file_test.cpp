@@ -1,0 +1,92 @@
+#include "platform/failure.h"
+#include "platform/picture_file.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureFile : public ::testing::Test {
+protected:
+    fs::path path(const std::string& name) const {
+        return fs::path(dir_.path().toStdString()) / name;
+    }
+
+    fs::path writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+    // A 3 x 2 picture in the given storage format: red, green, blue over white, grey, black.
+    fs::path writeBmp(const std::string& name, QImage::Format format) const {
+        QImage image(3, 2, QImage::Format_RGB32);
+        const QRgb colours[] = {qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(0, 0, 255),
+                                qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(0, 0, 0)};
+        for (int i = 0; i < 6; ++i)
+            image.setPixel(i % 3, i / 3, colours[i]);
+        image.convertTo(format);
+        EXPECT_TRUE(image.save(QString::fromStdString(path(name).string()), "BMP"));
+        return path(name);
+    }
+
+    QTemporaryDir dir_;
+};
+
+const std::vector<std::uint32_t> kBmpPixels = {0x000000FF, 0x0000FF00, 0x00FF0000,
+                                               0x00FFFFFF, 0x00808080, 0x00000000};
+
+TEST_F(PictureFile, BitmapsOfEveryDepthLoadAsBgrValues) {
+    for (QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+        const Surface s = loadPicture(writeBmp("p" + std::to_string(int(format)) + ".bmp", format));
+        EXPECT_EQ(s.width, 3);
+        EXPECT_EQ(s.height, 2);
+        EXPECT_EQ(s.pixels, kBmpPixels) << "format " << int(format);
+    }
+}
+
+TEST_F(PictureFile, GifLoadsFromItsPalette) {
+    // 2 x 1 GIF, palette red and blue, pixels 0 and 1.
+    const std::string gif = std::string("GIF89a\x02\x00\x01\x00\x80\x00\x00", 13) +
+                            std::string("\xFF\x00\x00\x00\x00\xFF", 6) +
+                            std::string("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10) +
+                            std::string("\x02\x02\x44\x0A\x00\x3B", 6);
+    const Surface s = loadPicture(writeBytes("p.gif", gif));
+    EXPECT_EQ(s.width, 2);
+    EXPECT_EQ(s.height, 1);
+    EXPECT_EQ(s.pixels, (std::vector<std::uint32_t>{0x000000FF, 0x00FF0000}));
+}
+
+TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {
+    fs::create_directory(path("folder.bmp"));
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {path("missing.bmp"), "no such file"},
+        {path("folder.bmp"), "no such file"},
+        {writeBytes("empty.bmp", ""), "not a picture"},
+        {writeBytes("text.bmp", "this is no picture\n"), "not a picture"},
+        {writeBytes("short.bmp", "BM\x36\x00\x00\x00"), "not a picture"},
+    };
+    for (const Case& c : cases) {
+        try {
+            loadPicture(c.file);
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const Failure& f) {
+            const std::string text = f.what();
+            EXPECT_NE(text.find(c.file.string()), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+    }
+}
+
+} // namespace
