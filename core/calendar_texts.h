@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The weekday text of the header, from the weekday counted with Sunday as 1:
+// "日曜日" .. "土曜日".
+std::string weekdayText(int weekdayNumber);
+
+// The date text of the header: year, month and day as plain numbers, e.g. "2024年1月5日".
+std::string dateText(int year, int month, int day);

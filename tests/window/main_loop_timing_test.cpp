@@ -1,0 +1,104 @@
+#include "core/main_loop_gate.h"
+#include "core/pass_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(MainLoopGate, OpensStrictlyAfterTenAndMovesOnByOneStep) {
+    struct Case {
+        std::uint32_t gateTick, passTick;
+        bool open;
+        std::uint32_t gateAfter;
+    };
+    const Case cases[] = {
+        {1000, 1010, false, 1000},
+        {1000, 1011, true, 1100},
+        {1000, 1000, false, 1000},
+        {1000, 1437, true, 1100},             // late pass: still exactly one step
+        {0xFFFFFFFAu, 5, true, 94},           // across the wrap: elapsed 11
+        {0xFFFFFFFAu, 4, false, 0xFFFFFFFAu}, // across the wrap: elapsed 10
+        {5, 0xFFFFFFF0u, false, 5},           // counter behind the gate: negative elapsed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gateTick << " -> " << c.passTick);
+        StationModel model;
+        startGate(model, c.gateTick);
+        beginPass(model, c.passTick);
+        EXPECT_EQ(model.passTick, std::int32_t(c.passTick));
+        EXPECT_EQ(model.gateElapsed, std::int32_t(c.passTick - c.gateTick));
+        EXPECT_EQ(gateOpen(model), c.open);
+        if (gateOpen(model))
+            advanceGate(model);
+        EXPECT_EQ(std::uint32_t(model.gateTick), c.gateAfter);
+    }
+}
+
+// Passes every 10 ms from `start`, with one stall; the ticks of the passes that run the group.
+std::vector<std::uint32_t> gatedPasses(std::uint32_t start, std::uint32_t stallAt,
+                                       std::uint32_t stall, int passes) {
+    StationModel model;
+    startGate(model, start);
+    std::vector<std::uint32_t> gated;
+    std::uint32_t tick = start;
+    for (int i = 0; i < passes; ++i) {
+        beginPass(model, tick);
+        if (gateOpen(model)) {
+            gated.push_back(tick - start);
+            advanceGate(model);
+        }
+        tick += tick - start == stallAt ? stall : 10;
+    }
+    return gated;
+}
+
+TEST(MainLoopGate, RunsOnTheGridAndCatchesUpAfterAStall) {
+    const auto steady = gatedPasses(0, 1u << 31, 0, 50);
+    EXPECT_EQ(steady, (std::vector<std::uint32_t>{20, 120, 220, 320, 420}));
+
+    // A one-second stall after the pass at 200: about ten gated runs in a row, then the grid.
+    const auto stalled = gatedPasses(0, 200, 1000, 60);
+    const std::vector<std::uint32_t> expected = {20,   120,  1200, 1210, 1220, 1230, 1240, 1250,
+                                                 1260, 1270, 1280, 1290, 1300, 1320, 1420, 1520};
+    EXPECT_EQ(stalled, expected);
+
+    // The same run across the wrap of the counter keeps the same grid.
+    EXPECT_EQ(gatedPasses(0xFFFFFF00u, 200, 1000, 60), expected);
+}
+
+TEST(PassPacer, OnePassPerPeriodWithoutBurst) {
+    struct Step {
+        std::uint32_t now;
+        bool due;
+        std::uint32_t wait;
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t start;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"on time", 100, {{100, true, 10}, {105, false, 5}, {110, true, 10}, {120, true, 10}}},
+        {"a little late keeps the grid", 100, {{100, true, 10}, {113, true, 7}, {120, true, 10}}},
+        {"very late makes no burst",
+         100,
+         {{100, true, 10}, {175, true, 10}, {175, false, 10}, {180, false, 5}, {185, true, 10}}},
+        {"across the wrap",
+         0xFFFFFFFCu,
+         {{0xFFFFFFFCu, true, 10}, {2, false, 4}, {6, true, 10}, {16, true, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassPacer pacer;
+        pacer.start(c.start);
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.now);
+            EXPECT_EQ(pacer.takeDue(s.now), s.due);
+            EXPECT_EQ(pacer.wait(s.now), s.wait);
+        }
+    }
+}
+
+} // namespace
