@@ -1,0 +1,192 @@
+#include "platform/failure.h"
+#include "platform/sdl_sound.h"
+
+#include <QTemporaryDir>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The sound system runs on SDL's dummy driver here: it opens no real output but plays in
+// real time, so what plays can be counted on the mixer.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WaveFormat {
+    std::uint16_t tag; // 1 PCM, 3 IEEE float
+    std::uint16_t channels;
+    std::uint32_t rate;
+    std::uint16_t bits;
+};
+
+void put16(std::string& out, std::uint32_t v) {
+    out += char(v & 0xFF);
+    out += char(v >> 8 & 0xFF);
+}
+void put32(std::string& out, std::uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// A wave file of `seconds` of silence in the given format.
+std::string waveBytes(const WaveFormat& f, double seconds) {
+    const std::uint32_t align = f.channels * f.bits / 8;
+    const std::uint32_t dataSize = std::uint32_t(f.rate * seconds) * align;
+    std::string fmt;
+    put16(fmt, f.tag);
+    put16(fmt, f.channels);
+    put32(fmt, f.rate);
+    put32(fmt, f.rate * align);
+    put16(fmt, align);
+    put16(fmt, f.bits);
+    std::string out = "RIFF";
+    put32(out, 4 + 8 + std::uint32_t(fmt.size()) + 8 + dataSize);
+    out += "WAVEfmt ";
+    put32(out, std::uint32_t(fmt.size()));
+    out += fmt;
+    out += "data";
+    put32(out, dataSize);
+    out += std::string(dataSize, f.bits == 8 ? char(0x80) : char(0));
+    return out;
+}
+
+const WaveFormat kPcm16Stereo{1, 2, 22050, 16};
+
+class SdlSound : public ::testing::Test {
+protected:
+    fs::path write(const std::string& name, const std::string& bytes) const {
+        const fs::path p = fs::path(dir_.path().toStdString()) / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+
+    // Waits until no channel plays any more; false if that takes longer than a few seconds.
+    static bool waitForSilence() {
+        for (int i = 0; i < 500 && Mix_Playing(-1) > 0; ++i)
+            SDL_Delay(10);
+        return Mix_Playing(-1) == 0;
+    }
+
+    QTemporaryDir dir_;
+    SdlSoundSystem system_;
+};
+
+TEST_F(SdlSound, WaveFilesOfAnyFormatLoadAndPlay) {
+    const WaveFormat formats[] = {
+        {1, 1, 11025, 8},  {1, 2, 22050, 16}, {1, 1, 44100, 16},
+        {1, 2, 48000, 24}, {1, 2, 8000, 32},  {3, 1, 22050, 32},
+    };
+    auto device = system_.createDevice();
+    std::vector<std::shared_ptr<SoundBuffer>> buffers;
+    for (const WaveFormat& f : formats) {
+        const std::string name = std::to_string(f.tag) + "_" + std::to_string(f.channels) + "_" +
+                                 std::to_string(f.rate) + "_" + std::to_string(f.bits) + ".wav";
+        buffers.push_back(device->createBufferFromFile(write(name, waveBytes(f, 2.0))));
+        buffers.back()->play();
+        EXPECT_EQ(Mix_Playing(-1), int(buffers.size())) << name;
+    }
+}
+
+TEST_F(SdlSound, FailuresNameTheFileAndTheReason) {
+    fs::create_directory(fs::path(dir_.path().toStdString()) / "folder.wav");
+    const std::string wave = waveBytes(kPcm16Stereo, 0.5);
+    struct Case {
+        fs::path file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {fs::path(dir_.path().toStdString()) / "missing.wav", "no such file"},
+        {fs::path(dir_.path().toStdString()) / "folder.wav", "no such file"},
+        {write("empty.wav", ""), "not a wave file"},
+        {write("text.wav", "this is not a sound at all\n"), "not a wave file"},
+        {write("cut.wav", wave.substr(0, 20)), "cannot load"},
+        {write("format.wav", waveBytes({0x55AA, 2, 22050, 16}, 0.5)), "cannot load"},
+    };
+    auto device = system_.createDevice();
+    for (const Case& c : cases) {
+        try {
+            device->createBufferFromFile(c.file);
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const Failure& f) {
+            const std::string text = f.what();
+            EXPECT_NE(text.find(c.file.string()), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(SdlSound, APlayingBufferIsNotStartedTwiceWhileOthersPlayAlongside) {
+    auto device = system_.createDevice();
+    const fs::path file = write("long.wav", waveBytes(kPcm16Stereo, 3.0));
+    auto a = device->createBufferFromFile(file);
+    auto sameFile = device->createBufferFromFile(file);
+    a->play();
+    a->play();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    sameFile->play();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    a->play();
+    sameFile->play();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlSound, EveryBufferOfABankCanPlayAtOnce) {
+    auto device = system_.createDevice();
+    const fs::path file = write("bank.wav", waveBytes({1, 1, 11025, 8}, 2.0));
+    std::vector<std::shared_ptr<SoundBuffer>> bank;
+    for (int i = 0; i < 120; ++i)
+        bank.push_back(device->createBufferFromFile(file));
+    for (auto& b : bank)
+        b->play();
+    EXPECT_EQ(Mix_Playing(-1), 120);
+}
+
+TEST_F(SdlSound, ABufferWhoseChannelWentToAnotherStartsAgain) {
+    auto device = system_.createDevice();
+    auto shortSound =
+        device->createBufferFromFile(write("short.wav", waveBytes(kPcm16Stereo, 0.05)));
+    auto longSound = device->createBufferFromFile(write("long.wav", waveBytes(kPcm16Stereo, 3.0)));
+    shortSound->play();
+    ASSERT_TRUE(waitForSilence());
+    longSound->play(); // takes the channel the short sound had
+    shortSound->play();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlSound, BuffersOfAnEarlierDeviceStillPlay) {
+    auto first = system_.createDevice();
+    auto buffer = first->createBufferFromFile(write("a.wav", waveBytes(kPcm16Stereo, 3.0)));
+    auto second = system_.createDevice();
+    first.reset();
+    auto other = second->createBufferFromFile(write("b.wav", waveBytes(kPcm16Stereo, 3.0)));
+    buffer->play();
+    other->play();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST(SdlSoundDevice, NoAudioOutputFailsWithNoSoundDevice) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+    SdlSoundSystem system;
+    try {
+        system.createDevice();
+        ADD_FAILURE() << "a device was made";
+    } catch (const Failure& f) {
+        EXPECT_NE(std::string(f.what()).find("no sound device"), std::string::npos) << f.what();
+    }
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
