@@ -27,6 +27,16 @@ std::optional<CellId> controlCell(int arrayNumber, int index) {
     return std::nullopt;
 }
 
+CellStore::CellStore() {
+    // Each strip starts with the hours 4 .. 23, 0, 1.
+    for (int i = 0; i < kHourLabels / 2 - 1; ++i)
+        labels_[i] = labels_[i + 21] = std::to_string((i + 4) % 24);
+    labels_[42] = labels_[43] = "1";
+    // The left board's first row has white minute cells in its odd columns.
+    for (int index = 0; index < kColumns; index += 2)
+        slot({1, 1, index, CellKind::Minute}).backColour = kWhite;
+}
+
 void CellStore::setText(const CellId& id, const std::string& text) {
     Cell& c = slot(id);
     if (c.text == text)

@@ -12,6 +12,7 @@
 // window-background colour, resolved by the widgets.
 inline constexpr std::uint32_t kHighlightColour = 33023; // 0x0080FF, orange
 inline constexpr std::uint32_t kNormalCellColour = 0x80000005;
+inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 enum class CellKind { Mark, Minute };
 
@@ -39,6 +40,13 @@ inline constexpr int kHourLabels = 44; // Text1(0)..Text1(43)
 // The cell pair of a slot: the mark cell and minute cell with index column - 1.
 CellPair cellPair(int timetable, int row, int column);
 
+// Calls f(row, column) for every slot of a board, row by row, columns ascending.
+template <class F> void forEachSlot(F f) {
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            f(row, column);
+}
+
 // The cell named by its control array and index, e.g. Text47(3). Nothing for an array
 // that is not a mark or minute array, or an index outside 0..29.
 std::optional<CellId> controlCell(int arrayNumber, int index);
@@ -52,6 +60,9 @@ class CellStore {
 public:
     using CellListener = std::function<void(const CellId&)>;
     using LabelListener = std::function<void(int index)>;
+
+    // The texts and colours the window is created with, before any station is loaded.
+    CellStore();
 
     const Cell& cell(const CellId& id) const { return slot(id); }
     void setText(const CellId& id, const std::string& text);

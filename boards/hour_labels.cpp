@@ -1,0 +1,30 @@
+#include "boards/hour_labels.h"
+
+namespace {
+
+constexpr int kFirstAfterMidnightRow = 20;
+
+} // namespace
+
+int hourLabelIndex(int timetable, int row) {
+    if (row == kRows)
+        return timetable == 1 ? 42 : 43;
+    return timetable == 1 ? row - 1 : row + 20;
+}
+
+std::string hourLabelText(int row, std::int32_t hour) {
+    if (row >= kFirstAfterMidnightRow) {
+        if (hour == 24)
+            return "0";
+        if (hour == 25)
+            return "1";
+    }
+    return std::to_string(hour);
+}
+
+void fillHourLabels(const StationModel& model, CellStore& cells) {
+    for (int t = 1; t <= 2; ++t)
+        for (int row = 1; row <= kRows; ++row)
+            cells.setHourLabel(hourLabelIndex(t, row),
+                               hourLabelText(row, model.timetable(t).hours[row]));
+}
