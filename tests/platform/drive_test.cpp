@@ -1,0 +1,89 @@
+#include "platform/drive.h"
+#include "platform/failure.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DriveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        root_ = dir_.path().toStdString();
+    }
+
+    void touch(const fs::path& relative) {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << "x";
+    }
+
+    QTemporaryDir dir_;
+    fs::path root_;
+};
+
+TEST_F(DriveTest, FixedFolderWithoutFoldersOnDiskIsTheNameAsWritten) {
+    const Drive drive(root_);
+    EXPECT_EQ(drive.folder(folders::stations), root_ / "Program Files" / "Quorral2" / "駅ファイル");
+    EXPECT_EQ(drive.folder(folders::travelMagazinePictures),
+              root_ / "Program Files" / "Quorral2" / "旅雑誌素材");
+}
+
+TEST_F(DriveTest, FixedFolderMatchesFoldersOnDiskWithoutRegardToCase) {
+    fs::create_directories(root_ / "PROGRAM FILES" / "quorral2" / "駅サウンド");
+    const Drive drive(root_);
+    EXPECT_EQ(drive.folder(folders::sounds), root_ / "PROGRAM FILES" / "quorral2" / "駅サウンド");
+}
+
+TEST_F(DriveTest, ResolveMatchesEachPartWithoutRegardToCase) {
+    touch("Train.BMP");
+    touch("Sub/Inner.Wav");
+    touch("駅Ａ.bmp");
+    touch("both.bmp");
+    touch("BOTH.bmp");
+    const struct {
+        const char* name;
+        fs::path expected;
+    } cases[] = {
+        {"train.bmp", "Train.BMP"},
+        {"TRAIN.bmp", "Train.BMP"},
+        {"sub\\inner.WAV", "Sub/Inner.Wav"},
+        {"SUB/INNER.wav", "Sub/Inner.Wav"},
+        {".\\train.bmp", "Train.BMP"},
+        {"sub\\\\inner.wav", "Sub/Inner.Wav"},
+        {"駅ａ.BMP", "駅Ａ.bmp"},
+        {"BOTH.bmp", "BOTH.bmp"},
+        {"Both.bmp", "BOTH.bmp"}, // the first in name order
+        {"missing.bmp", "missing.bmp"},
+        {"SUB\\missing\\x.wav", "Sub/missing/x.wav"},
+        {"Train.bmp.bmp", "Train.bmp.bmp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drive::resolve(root_, c.name), root_ / c.expected) << c.name;
+}
+
+TEST_F(DriveTest, ResolveRefusesNamesThatLeaveTheFolder) {
+    const char* const names[] = {"..\\secret.bmp",   "a\\..\\..\\x", "sub/../x",  "..",
+                                 "\\Windows\\x.bmp", "/etc/passwd",  "C:\\x.bmp", "c:x.bmp"};
+    for (const char* name : names) {
+        try {
+            Drive::resolve(root_, name);
+            ADD_FAILURE() << name << " was resolved";
+        } catch (const Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(name), std::string::npos) << failure.what();
+        }
+    }
+}
+
+TEST(ProgramDrive, LiesBesideTheExecutablesFolder) {
+    const fs::path exeDir = QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_EQ(Drive::programDrive().root(), exeDir.parent_path() / "share" / "quorral2");
+}
+
+} // namespace
