@@ -14,3 +14,8 @@ void readStationFile(StationModel& model, const std::filesystem::path& file);
 
 // The four fix-ups of what was read, in their order.
 void fixUpStationData(StationModel& model);
+
+// Refuses, with a Failure naming `file`, the timetable and the row, a row hour whose
+// hour x 3600 does not fit a signed 32-bit integer: every scheduled second is formed from
+// that product. The start-up sequence calls it right after fixUpStationData.
+void checkScheduleHours(const StationModel& model, const std::filesystem::path& file);

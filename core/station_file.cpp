@@ -1,0 +1,266 @@
+#include "core/station_file.h"
+
+#include "platform/failure.h"
+#include "platform/item_reader.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+enum class NumberError { None, NotANumber, OutOfRange };
+
+// A number as the station file writes it: an optional sign, decimal digits with an optional
+// point, an optional exponent. Anything else (hex, "inf", "nan", stray characters) is not a
+// number. A value too small to hold becomes 0 (or the nearest subnormal).
+NumberError parseNumber(const std::string& text, double& value) {
+    if (text.empty()) {
+        value = 0;
+        return NumberError::None;
+    }
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (*first == '+')
+        ++first;
+    const char* digits = first < last && *first == '-' ? first + 1 : first;
+    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+        return NumberError::NotANumber;
+    double parsed = 0;
+    const auto [end, ec] = std::from_chars(first, last, parsed);
+    if (end != last || ec == std::errc::invalid_argument)
+        return NumberError::NotANumber;
+    if (ec == std::errc::result_out_of_range) {
+        // Tell an overflow from an underflow; the C locale keeps '.' the decimal point.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        parsed = strtod_l(text.c_str(), nullptr, cLocale);
+        if (!std::isfinite(parsed))
+            return NumberError::OutOfRange;
+    }
+    value = parsed + 0.0; // -0 reads as 0
+    return NumberError::None;
+}
+
+class StationItems {
+public:
+    explicit StationItems(const std::filesystem::path& file) : file_(file), reader_(file) {}
+
+    std::string next() {
+        auto item = reader_.next();
+        if (!item)
+            throw Failure(file_.string() + ": ends after item " + std::to_string(reader_.count()) +
+                          " of " + std::to_string(kStationFileItems));
+        return std::move(*item);
+    }
+
+    void skip() { next(); }
+
+    void text(std::string& member) { member = next(); }
+
+    // `describe` names the member for a message; it runs only when the item is wrong.
+    template <typename Describe> void real(double& member, Describe describe) {
+        const std::string item = next();
+        check(parseNumber(item, member), item, describe, "");
+    }
+
+    template <typename Whole, typename Describe> void whole(Whole& member, Describe describe) {
+        const std::string item = next();
+        double value = 0;
+        NumberError error = parseNumber(item, value);
+        if (error == NumberError::None) {
+            // A fraction rounds to the nearest whole number, a half to the even one.
+            value = std::nearbyint(value);
+            if (value < double(std::numeric_limits<Whole>::min()) ||
+                value > double(std::numeric_limits<Whole>::max()))
+                error = NumberError::OutOfRange;
+        }
+        check(error, item, describe,
+              " (" + std::to_string(std::numeric_limits<Whole>::min()) + " to " +
+                  std::to_string(std::numeric_limits<Whole>::max()) + ")");
+        member = static_cast<Whole>(value);
+    }
+
+private:
+    template <typename Describe>
+    void check(NumberError error, const std::string& item, Describe describe,
+               const std::string& range) {
+        if (error == NumberError::None)
+            return;
+        throw Failure(
+            file_.string() + ": item " + std::to_string(reader_.count()) + " (" + describe() +
+            "): \"" + item + "\" " +
+            (error == NumberError::NotANumber ? "is not a number" : "is out of range" + range));
+    }
+
+    const std::filesystem::path& file_;
+    ItemReader reader_;
+};
+
+std::string inTimetable(int t) {
+    return " of timetable " + std::to_string(t);
+}
+
+void readHourRows(StationItems& items, Timetable& tt, int t) {
+    for (int row = 1; row <= kRows; ++row) {
+        const auto where = [&] { return inTimetable(t) + ", row " + std::to_string(row); };
+        items.whole(tt.hours[row], [&] { return "hour" + where(); });
+        for (int column = 1; column <= kColumns; ++column) {
+            const int g = flatIndex(row, column);
+            const auto slot = [&] { return where() + ", column " + std::to_string(column); };
+            items.text(tt.marks[g]);
+            items.real(tt.minutes[g], [&] { return "minute" + slot(); });
+            items.whole(tt.slotTypeId[g], [&] { return "train type" + slot(); });
+        }
+    }
+}
+
+void readTrainTypes(StationItems& items, Timetable& tt, int t) {
+    for (int k = 0; k < kTrainTypes; ++k) {
+        TrainType& type = tt.trainTypes[k];
+        const auto of = [&](const char* member) {
+            return
+                [=] { return member + (" of train type " + std::to_string(k)) + inTimetable(t); };
+        };
+        items.whole(type.typeId, of("type id"));
+        items.text(type.imageName);
+        items.skip();
+        items.real(type.entryDistance, of("entry distance"));
+        items.real(type.spriteY, of("sprite y"));
+        items.whole(type.spriteWidth, of("sprite width"));
+        items.whole(type.spriteHeight, of("sprite height"));
+        items.skip();
+        items.whole(type.topSpeed, of("top speed"));
+        items.skip();
+        items.whole(type.runInSeconds, of("run-in seconds"));
+        items.skip();
+        items.text(type.doorMode);
+        items.text(type.departureMode);
+        items.skip();
+        items.text(type.timedSound);
+        items.whole(type.timedSoundOffset, of("timed sound offset"));
+        items.text(type.stopSound);
+        items.text(type.departWarnSound);
+    }
+}
+
+void readTimetable(StationItems& items, Timetable& tt, int t) {
+    readHourRows(items, tt, t);
+    items.skip();
+    readTrainTypes(items, tt, t);
+}
+
+void readScene(StationItems& items, StationModel& m) {
+    const auto named = [](const char* member) { return [=] { return std::string(member); }; };
+    items.text(m.footerText);
+    items.skip();
+    items.skip();
+    items.whole(m.arrivalLeadSeconds, named("arrival lead seconds"));
+    items.skip();
+    items.skip();
+    items.text(m.scene.backgroundImage);
+    items.skip();
+    items.text(m.scene.overlayImage);
+    items.whole(m.scene.overlayX, named("overlay x"));
+    items.whole(m.scene.overlayY, named("overlay y"));
+    items.skip();
+    for (int n = 1; n <= kSceneLayers; ++n) {
+        SceneLayer& layer = m.scene.layers[n];
+        const auto of = [&](const char* member) {
+            return [=] { return member + (" of scene layer " + std::to_string(n)); };
+        };
+        items.text(layer.imageName);
+        items.whole(layer.x, of("x"));
+        items.whole(layer.y, of("y"));
+        items.whole(layer.width, of("width"));
+        items.whole(layer.height, of("height"));
+        items.skip();
+    }
+    items.text(m.platformFlag);
+}
+
+// Moves the members a station file fills; the run-time members stay as they are.
+void takeFileMembers(Timetable& to, Timetable& from) {
+    to.hourStripCaption = std::move(from.hourStripCaption);
+    to.boardCaption = std::move(from.boardCaption);
+    to.hours = from.hours;
+    to.marks = std::move(from.marks);
+    to.minutes = from.minutes;
+    to.slotTypeId = from.slotTypeId;
+    for (int k = 0; k < kTrainTypes; ++k) {
+        TrainType& a = to.trainTypes[k];
+        TrainType& b = from.trainTypes[k];
+        a.typeId = b.typeId;
+        a.imageName = std::move(b.imageName);
+        a.entryDistance = b.entryDistance;
+        a.spriteY = b.spriteY;
+        a.spriteWidth = b.spriteWidth;
+        a.spriteHeight = b.spriteHeight;
+        a.topSpeed = b.topSpeed;
+        a.runInSeconds = b.runInSeconds;
+        a.doorMode = std::move(b.doorMode);
+        a.departureMode = std::move(b.departureMode);
+        a.timedSound = std::move(b.timedSound);
+        a.timedSoundOffset = b.timedSoundOffset;
+        a.stopSound = std::move(b.stopSound);
+        a.departWarnSound = std::move(b.departWarnSound);
+    }
+}
+
+} // namespace
+
+void readStationFile(StationModel& model, const std::filesystem::path& file) {
+    // Read into a fresh model so that a failure leaves `model` as it was.
+    auto fresh = std::make_unique<StationModel>();
+    StationItems items(file);
+    items.text(fresh->stationName);
+    items.text(fresh->timetable(1).hourStripCaption);
+    items.text(fresh->timetable(1).boardCaption);
+    items.skip();
+    readTimetable(items, fresh->timetable(1), 1);
+    items.text(fresh->timetable(2).hourStripCaption);
+    items.text(fresh->timetable(2).boardCaption);
+    items.skip();
+    readTimetable(items, fresh->timetable(2), 2);
+    readScene(items, *fresh);
+
+    model.stationName = std::move(fresh->stationName);
+    for (int t = 1; t <= 2; ++t)
+        takeFileMembers(model.timetable(t), fresh->timetable(t));
+    model.footerText = std::move(fresh->footerText);
+    model.arrivalLeadSeconds = fresh->arrivalLeadSeconds;
+    model.scene = std::move(fresh->scene);
+    model.platformFlag = std::move(fresh->platformFlag);
+}
+
+void fixUpStationData(StationModel& model) {
+    for (int t = 1; t <= 2; ++t)
+        if (model.timetable(t).slotTypeId[1] == 0)
+            model.timetable(t).slotTypeId[1] = 1;
+    for (int t = 1; t <= 2; ++t)
+        model.timetable(t).minutes[0] = 0;
+    for (int t = 1; t <= 2; ++t)
+        for (int row = 20; row <= kRows; ++row)
+            if (model.timetable(t).hours[row] == 0)
+                model.timetable(t).hours[row] = 24;
+    for (int t = 1; t <= 2; ++t)
+        for (int row = 20; row <= kRows; ++row)
+            if (model.timetable(t).hours[row] == 1)
+                model.timetable(t).hours[row] = 25;
+}
+
+void checkScheduleHours(const StationModel& model, const std::filesystem::path& file) {
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max() / 3600;
+    for (int t = 1; t <= 2; ++t)
+        for (int row = 1; row <= kRows; ++row) {
+            const std::int64_t hour = model.timetable(t).hours[row];
+            if (hour > limit || hour < -limit)
+                throw Failure(file.string() + ": hour " + std::to_string(hour) + inTimetable(t) +
+                              ", row " + std::to_string(row) + " is out of range (-" +
+                              std::to_string(limit) + " to " + std::to_string(limit) + ")");
+        }
+}
