@@ -1,0 +1,59 @@
+#include "pass_driver.h"
+
+#include "highlight/imminent_tracker.h"
+#include "highlight/reached_train_latch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr std::uint32_t kPassMs = 10;
+constexpr double kFirstSecond = 10800; // 03:00:00
+constexpr double kLastSecond = 97199;  // 26:59:59
+constexpr int kSecondsOfDay = 86400;
+} // namespace
+
+PassDriver::PassDriver(HighlightStation& station, double firstSecond, bool gated)
+    : station_(station), gated_(gated) {
+    station_.model.nowSeconds = firstSecond;
+}
+
+void PassDriver::nextSecond() {
+    double& now = station_.model.nowSeconds;
+    now = now == kLastSecond ? kFirstSecond : now + 1;
+}
+
+void PassDriver::runSecond() {
+    StationModel& model = station_.model;
+    for (std::uint32_t pass = 0; pass < 1000 / kPassMs; ++pass) {
+        for (int t = 1; t <= 2; ++t)
+            latchReachedTrains(model, station_.cells, t);
+        if (gated_ && std::int32_t(ticks_.ticks() - gateTick_) > 10) {
+            for (int t = 1; t <= 2; ++t)
+                trackImminentTrains(model, station_.cells, t);
+            gateTick_ += 100;
+            if (afterGatedRun)
+                afterGatedRun(model.nowSeconds);
+        }
+        ticks_.advance(kPassMs);
+    }
+}
+
+void PassDriver::runThrough(double second) {
+    if (started_)
+        nextSecond();
+    started_ = true;
+    for (int seconds = 0; seconds < kSecondsOfDay; ++seconds) {
+        runSecond();
+        if (now() == second)
+            return;
+        nextSecond();
+    }
+    ADD_FAILURE() << "the service day holds no second " << second;
+}
+
+void PassDriver::skipSecond() {
+    if (started_)
+        nextSecond();
+    started_ = true;
+    ticks_.advance(1000);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "highlight_station.h"
+#include "platform/tick_counter.h"
+
+#include <functional>
+
+// Runs the run-time highlight routines as the main loop's passes do: a pass every 10 ms of a
+// manual tick counter; latch (and paint) of timetable 1 then 2 on every pass; tracker (and
+// blink) of timetable 1 then 2 on the passes whose tick is more than 10 ms past the 100-ms
+// grid. nowSeconds steps once a second, from 26:59:59 back to 03:00:00.
+class PassDriver {
+public:
+    PassDriver(HighlightStation& station, double firstSecond, bool gated = true);
+
+    // Runs the passes of every second up to and including `second`.
+    void runThrough(double second);
+    // A second in which no pass runs, as while a modal window is open.
+    void skipSecond();
+
+    double now() const { return station_.model.nowSeconds; }
+    // Called after every gated run, with the second it saw.
+    std::function<void(double)> afterGatedRun;
+
+private:
+    void runSecond();
+    void nextSecond();
+
+    HighlightStation& station_;
+    ManualTickCounter ticks_;
+    std::uint32_t gateTick_ = 0;
+    bool gated_;
+    bool started_ = false;
+};
