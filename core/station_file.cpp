@@ -17,19 +17,26 @@ namespace {
 enum class NumberError { None, NotANumber, OutOfRange };
 
 // A number as the station file writes it: an optional sign, decimal digits with an optional
-// point, an optional exponent. Anything else (hex, "inf", "nan", stray characters) is not a
-// number. A value too small to hold becomes 0 (or the nearest subnormal).
+// point, an optional exponent, blanks around it allowed. Anything else (hex, "inf", "nan",
+// stray characters) is not a number. A value too small to hold becomes 0 (or a subnormal).
 NumberError parseNumber(const std::string& text, double& value) {
-    if (text.empty()) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (first < last && blank(*first))
+        ++first;
+    while (last > first && blank(last[-1]))
+        --last;
+    if (first == last) {
         value = 0;
         return NumberError::None;
     }
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (*first == '+')
+    const auto startsNumber = [&](const char* p) {
+        return p < last && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '.');
+    };
+    if (*first == '+' && startsNumber(first + 1))
         ++first;
-    const char* digits = first < last && *first == '-' ? first + 1 : first;
-    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+    if (!startsNumber(*first == '-' ? first + 1 : first))
         return NumberError::NotANumber;
     double parsed = 0;
     const auto [end, ec] = std::from_chars(first, last, parsed);
@@ -38,7 +45,7 @@ NumberError parseNumber(const std::string& text, double& value) {
     if (ec == std::errc::result_out_of_range) {
         // Tell an overflow from an underflow; the C locale keeps '.' the decimal point.
         static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-        parsed = strtod_l(text.c_str(), nullptr, cLocale);
+        parsed = strtod_l(std::string(first, last).c_str(), nullptr, cLocale);
         if (!std::isfinite(parsed))
             return NumberError::OutOfRange;
     }
