@@ -1,0 +1,267 @@
+#include "tools/demo_stations.h"
+
+#include "tools/demo_calibration.h"
+#include "tools/demo_fleet.h"
+#include "tools/demo_sound_names.h"
+
+#include "platform/failure.h"
+
+#include <cmath>
+
+namespace {
+
+namespace snd = demo_sound;
+
+// One train type as designed; run-in and entry distance follow from the calibration.
+struct TypeDesign {
+    const char* mark; // what the board shows for its slots
+    const char* train;
+    int topSpeed;
+    const char* doorMode;
+    const char* departureMode;
+    const char* timedSound;
+    int timedSoundOffset;
+    const char* stopSound;
+    const char* departWarnSound;
+};
+
+// How far from the placement's stopping position an arriving train may stand.
+constexpr double kCalibrationTolerance = 21;
+
+struct StationDesign {
+    std::string fileName;
+    std::string name;
+    std::string platformFlag;
+    int arrivalLead;
+    int rightEndAtStop; // where the front of a train arriving from the left stops
+    DemoScene scene;
+    std::string footer;
+    std::string captions[3]; // board captions of timetables 1 and 2
+    std::vector<TypeDesign> types[3];
+    std::vector<int> servicePattern[3]; // type ids in the order trains run
+};
+
+TrainType calibratedType(const StationDesign& station, const TypeDesign& design, int id,
+                         int spriteY) {
+    const FleetTrain& train = fleetTrain(design.train);
+    const auto choice = calibrateRunIn(station.platformFlag, train.width, design.topSpeed, -5,
+                                       station.arrivalLead - 15);
+    if (!choice || std::abs(choice->error) > kCalibrationTolerance)
+        throw Failure(station.fileName + ": no run-in stops " + design.train +
+                      " near its stopping position");
+    const double travel = *placementTravel(station.platformFlag, train.width, design.topSpeed);
+
+    TrainType type;
+    type.typeId = std::int16_t(id);
+    type.imageName = design.train;
+    if (design.topSpeed > 0) {
+        // Starts wholly left of the picture, stops with its front at the platform's mark.
+        const double stopX = station.rightEndAtStop - train.width;
+        type.entryDistance = std::max<double>(travel - stopX, train.width);
+    } else {
+        // Starts just out of sight on the right.
+        type.entryDistance = -(station.scene.hiddenFromX + 10);
+    }
+    type.spriteY = spriteY;
+    type.spriteWidth = std::int16_t(train.width);
+    type.spriteHeight = std::int16_t(kTrainHeight);
+    type.topSpeed = std::int16_t(design.topSpeed);
+    type.runInSeconds = std::int16_t(choice->runInSeconds);
+    type.doorMode = design.doorMode;
+    type.departureMode = design.departureMode;
+    type.timedSound = design.timedSound;
+    type.timedSoundOffset = std::int16_t(design.timedSoundOffset);
+    type.stopSound = design.stopSound;
+    type.departWarnSound = design.departWarnSound;
+    return type;
+}
+
+// Minutes between trains by hour of the day: busy mornings and evenings, quiet nights.
+int gapMinutes(int hour, int index) {
+    static const int rush[] = {3, 4, 3, 5, 4};
+    static const int day[] = {5, 7, 6, 8, 6};
+    static const int quiet[] = {8, 10, 7, 9, 10};
+    const int* gaps = (hour >= 7 && hour <= 9) || (hour >= 17 && hour <= 19) ? rush
+                      : (hour >= 6 && hour <= 21)                            ? day
+                                                                             : quiet;
+    return gaps[index % 5];
+}
+
+void fillTimetable(Timetable& tt, const StationDesign& station, int t) {
+    tt.hourStripCaption = "時";
+    tt.boardCaption = station.captions[t];
+    const auto& pattern = station.servicePattern[t];
+    const auto& types = station.types[t];
+    std::size_t next = 0;
+    for (int row = 1; row <= kRows; ++row) {
+        const int hour = row <= 20 ? row + 3 : row - 21; // 4..23, then 0 and 1
+        tt.hours[row] = hour;
+        int minute = (row * 3 + t * 2) % 5;
+        for (int column = 1, index = 0; column <= kColumns && minute <= 56; ++column, ++index) {
+            const int g = flatIndex(row, column);
+            const int id = pattern[next++ % pattern.size()];
+            tt.marks[g] = types[std::size_t(id - 1)].mark;
+            tt.minutes[g] = minute;
+            tt.slotTypeId[g] = std::int16_t(id);
+            minute += gapMinutes(hour, index + row + t);
+        }
+    }
+}
+
+StationModel buildModel(const StationDesign& station) {
+    StationModel model;
+    model.stationName = station.name;
+    model.footerText = station.footer;
+    model.arrivalLeadSeconds = std::int16_t(station.arrivalLead);
+    model.scene = station.scene.scene;
+    model.platformFlag = station.platformFlag;
+    const int spriteY[3] = {0, kFarTrackY, kNearTrackY};
+    for (int t = 1; t <= 2; ++t) {
+        Timetable& tt = model.timetable(t);
+        const auto& types = station.types[t];
+        if (types.size() != kTrainTypes)
+            throw Failure(station.fileName + ": a timetable needs twenty train types");
+        for (int k = 0; k < kTrainTypes; ++k)
+            tt.trainTypes[k] = calibratedType(station, types[std::size_t(k)], k + 1, spriteY[t]);
+        fillTimetable(tt, station, t);
+    }
+    return model;
+}
+
+StationDesign cityDesign() {
+    StationDesign s;
+    s.fileName = "くおらる中央.CSV";
+    s.name = "くおらる中央";
+    s.platformFlag = "左空";
+    s.arrivalLead = 60;
+    s.rightEndAtStop = 900;
+    s.scene = cityScene();
+    s.footer = "くおらる中央駅, 1番線・2番線 ご案内 ― 黄色い線の内側でお待ちください";
+    s.captions[1] = "1番線 上り みなと方面";
+    s.captions[2] = "2番線 下り やまのて方面";
+    // Trains from the left run at 1 pixel a pass, trains from the right at -1: the only
+    // speeds whose arrival this platform's stopping table matches at 100 passes a second.
+    s.types[1] = {
+        {"普", "電車4両", 1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
+        {"普", "電車4両", 1, "開", "折", snd::boarding, -20, snd::airRelease, snd::melody},
+        {"普", "電車2両", 1, "開", "直", "", 0, snd::brake, snd::bell},
+        {"快", "快速6両", 1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"快", "快速6両", 1, "閉", "直", snd::approaching, -30, snd::airRelease, snd::bell},
+        {"急", "急行7両", -1, "開", "直", snd::boarding, -6, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "", snd::departing, 5, snd::airRelease, snd::melody},
+        {"特", "特急8両", -1, "開", "直", snd::approaching, -50, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "開", "直", snd::boarding, 10, snd::brake, snd::bell},
+        {"回", "電車4両", 1, "閉", "直", "", 0, snd::airRelease, snd::bell},
+        {"普", "電車2両", 1, "無", "直", snd::boarding, -15, snd::brake, snd::bell},
+        {"普", "電車4両", 1, "開", "直", snd::departing, 3, snd::airRelease, snd::bell},
+        {"快", "快速6両", 1, "開", "折", snd::approaching, -40, snd::brake, snd::melody},
+        {"急", "急行7両", -1, "閉", "直", snd::boarding, -10, snd::brake, snd::bell},
+        {"特", "特急8両", -1, "無", "折", snd::departing, 0, snd::airRelease, snd::melody},
+        {"普", "電車4両", 1, "開", "直", snd::approaching, -25, snd::brake, snd::bell},
+        {"普", "電車2両", 1, "開", "直", snd::departing, 8, snd::airRelease, snd::melody},
+        {"快", "快速6両", 1, "開", "直", "", 0, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "直", snd::approaching, -35, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+    };
+    s.types[2] = {
+        {"普", "電車4両", 1, "開", "直", snd::boarding, -20, snd::airRelease, snd::melody},
+        {"普", "電車2両", 1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"快", "快速6両", 1, "開", "直", "", 0, snd::brake, snd::bell},
+        {"特", "特急8両", -1, "開", "直", snd::approaching, -50, snd::airRelease, snd::melody},
+        {"特", "特急8両", 1, "閉", "折", snd::boarding, -6, snd::brake, snd::bell},
+        {"普", "電車4両", 1, "無", "", snd::departing, 5, snd::brake, snd::bell},
+        {"快", "快速6両", 1, "開", "折", snd::approaching, -30, snd::airRelease, snd::melody},
+        {"急", "急行7両", -1, "閉", "直", snd::boarding, -15, snd::brake, snd::bell},
+        {"回", "電車2両", 1, "閉", "直", "", 0, snd::airRelease, snd::bell},
+        {"普", "電車4両", 1, "開", "直", snd::approaching, -40, snd::brake, snd::melody},
+        {"普", "電車2両", 1, "開", "折", snd::departing, 10, snd::airRelease, snd::bell},
+        {"快", "快速6両", 1, "閉", "直", snd::boarding, -25, snd::brake, snd::melody},
+        {"急", "急行7両", -1, "開", "", snd::approaching, -35, snd::airRelease, snd::bell},
+        {"特", "特急8両", 1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"普", "電車4両", 1, "開", "直", "", 0, snd::brake, snd::bell},
+        {"快", "快速6両", 1, "無", "直", snd::approaching, -10, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "折", snd::departing, 3, snd::brake, snd::melody},
+        {"特", "特急8両", -1, "開", "直", snd::boarding, -6, snd::airRelease, snd::bell},
+        {"普", "電車2両", 1, "開", "直", snd::departing, 8, snd::brake, snd::melody},
+    };
+    s.servicePattern[1] = {1,  4,  2,  6, 3,  8,  12, 5, 16, 7, 11, 9, 1,
+                           13, 17, 14, 2, 18, 10, 19, 4, 15, 3, 20, 6};
+    s.servicePattern[2] = {1, 2,  3,  4, 11, 5,  7,  8,  16, 9,  12, 6,
+                           1, 13, 14, 2, 15, 17, 10, 18, 20, 19, 4,  11};
+    return s;
+}
+
+StationDesign birchDesign() {
+    StationDesign s;
+    s.fileName = "しらかば台.csv";
+    s.name = "しらかば台";
+    s.platformFlag = "右空";
+    s.arrivalLead = 75;
+    s.rightEndAtStop = 590;
+    s.scene = birchScene();
+    s.footer = "しらかば台駅, 白樺の森と湖への玄関口 ― 足元にご注意ください";
+    s.captions[1] = "1番線 上り みずうみ方面";
+    s.captions[2] = "2番線 下り 高原方面";
+    // Trains from the right come in at -1 or -2 pixels a pass; from the left only a fast
+    // train that brakes from before its entry reaches this platform's short stopping
+    // distance at 100 passes a second.
+    s.types[1] = {
+        {"普", "快速6両", -1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
+        {"普", "快速6両", -1, "開", "折", snd::boarding, -20, snd::airRelease, snd::melody},
+        {"快", "急行7両", -2, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"快", "急行7両", -1, "閉", "直", "", 0, snd::airRelease, snd::bell},
+        {"特", "特急8両", 3, "開", "直", snd::approaching, -50, snd::brake, snd::melody},
+        {"特", "特急8両", 3, "無", "折", snd::boarding, -6, snd::brake, snd::bell},
+        {"回", "電車2両", 3, "閉", "直", "", 0, snd::airRelease, snd::bell},
+        {"普", "電車4両", 3, "開", "直", snd::departing, 5, snd::brake, snd::bell},
+        {"普", "快速6両", -2, "開", "直", snd::approaching, -30, snd::brake, snd::melody},
+        {"急", "急行7両", -1, "開", "", snd::boarding, -15, snd::airRelease, snd::melody},
+        {"普", "快速6両", -1, "無", "直", snd::departing, 10, snd::brake, snd::bell},
+        {"急", "急行7両", -2, "開", "折", snd::approaching, -35, snd::brake, snd::bell},
+        {"特", "特急8両", 3, "閉", "直", snd::departing, 0, snd::airRelease, snd::melody},
+        {"普", "電車4両", 3, "開", "折", "", 0, snd::brake, snd::bell},
+        {"普", "快速6両", -1, "開", "直", snd::boarding, -25, snd::brake, snd::melody},
+        {"急", "急行7両", -1, "開", "直", snd::approaching, -40, snd::airRelease, snd::bell},
+        {"快", "快速6両", -2, "閉", "直", snd::departing, 3, snd::brake, snd::melody},
+        {"回", "電車4両", 3, "閉", "直", "", 0, snd::brake, snd::bell},
+        {"急", "急行7両", -2, "開", "直", snd::boarding, -10, snd::brake, snd::melody},
+        {"特", "特急8両", 3, "開", "", snd::departing, 8, snd::airRelease, snd::bell},
+    };
+    s.types[2] = {
+        {"普", "急行7両", -1, "開", "直", snd::boarding, -20, snd::airRelease, snd::melody},
+        {"普", "快速6両", -2, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
+        {"特", "特急8両", 3, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"快", "快速6両", -1, "閉", "折", "", 0, snd::brake, snd::bell},
+        {"普", "電車4両", 3, "開", "直", snd::approaching, -50, snd::airRelease, snd::melody},
+        {"急", "急行7両", -2, "無", "直", snd::boarding, -6, snd::brake, snd::bell},
+        {"回", "電車2両", 3, "閉", "折", "", 0, snd::airRelease, snd::bell},
+        {"普", "快速6両", -1, "開", "", snd::departing, 5, snd::brake, snd::bell},
+        {"特", "特急8両", 3, "閉", "直", snd::approaching, -30, snd::brake, snd::melody},
+        {"急", "急行7両", -1, "開", "直", snd::boarding, -15, snd::airRelease, snd::bell},
+        {"普", "快速6両", -2, "開", "折", snd::departing, 10, snd::brake, snd::melody},
+        {"快", "急行7両", -1, "無", "直", snd::approaching, -35, snd::brake, snd::bell},
+        {"普", "電車4両", 3, "開", "直", "", 0, snd::brake, snd::melody},
+        {"特", "特急8両", 3, "開", "折", snd::departing, 0, snd::airRelease, snd::bell},
+        {"普", "急行7両", -1, "開", "直", snd::boarding, -25, snd::brake, snd::melody},
+        {"快", "快速6両", -2, "開", "直", snd::approaching, -40, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "閉", "", snd::departing, 3, snd::airRelease, snd::melody},
+        {"回", "電車4両", 3, "閉", "直", "", 0, snd::brake, snd::bell},
+        {"普", "快速6両", -1, "開", "直", snd::boarding, -10, snd::brake, snd::bell},
+        {"特", "特急8両", 3, "開", "直", snd::departing, 8, snd::airRelease, snd::melody},
+    };
+    s.servicePattern[1] = {1,  3, 8,  2, 5,  9,  10, 14, 11, 6,  15,
+                           12, 1, 16, 4, 19, 17, 13, 7,  20, 18, 2};
+    s.servicePattern[2] = {1,  2, 5,  3,  8,  4,  10, 11, 13, 6,  15,
+                           12, 9, 16, 19, 14, 17, 1,  7,  20, 18, 2};
+    return s;
+}
+
+} // namespace
+
+std::vector<DemoStation> demoStations() {
+    std::vector<DemoStation> stations;
+    for (StationDesign design : {cityDesign(), birchDesign()})
+        stations.push_back(DemoStation{design.fileName, buildModel(design), design.scene});
+    return stations;
+}
