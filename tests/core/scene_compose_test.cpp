@@ -1,0 +1,279 @@
+#include "core/compositor.h"
+#include "core/scene_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00102030;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+// A masked sprite bitmap: picture in the left w columns, mask in the right w. `opaque` says
+// which pixels show; the others keep what lies below.
+template <class Opaque> Surface maskedSprite(int w, int h, Opaque opaque, std::uint32_t colour) {
+    Surface s(2 * w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool shows = opaque(x, y);
+            s.at(x, y) = shows ? colour : 0;
+            s.at(w + x, y) = shows ? 0 : kWhite;
+        }
+    }
+    return s;
+}
+
+Surface solidSprite(int w, int h, std::uint32_t colour) {
+    return maskedSprite(
+        w, h, [](int, int) { return true; }, colour);
+}
+
+class ComposeScene : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+
+    // A fresh station with a 20 x 6 frame, a background and the overlay panel out of sight.
+    void reset() {
+        model = std::make_unique<StationModel>();
+        surfaces = SceneSurfaces{};
+        sizeBackBuffer(20, 6);
+        model->scene.overlayX = 20;
+    }
+
+    void sizeBackBuffer(int w, int h) {
+        surfaces.picture1[0] = Surface(w, h, 0x00ABCDEF); // what the clear left does not matter
+        surfaces.picture1[2] = Surface(w, h, kBackground);
+    }
+
+    void setLayer(int n, int x, int y, Surface sprite) {
+        SceneLayer& layer = model->scene.layers[n];
+        layer.x = std::int16_t(x);
+        layer.y = std::int16_t(y);
+        layer.width = std::int16_t(sprite.width / 2);
+        layer.height = std::int16_t(sprite.height);
+        surfaces.picture1[layerSurface(n)] = std::move(sprite);
+    }
+
+    // Timetable t's current slot holds a train of type k at (x, y).
+    void setTrain(int t, int k, double x, double y, Surface sprite) {
+        TimetableState& state = model->timetable(t).state;
+        state.currentSlot = 37;
+        state.slotTypeIndex[37] = std::int16_t(k);
+        TrainType& type = model->timetable(t).trainTypes[k];
+        type.spriteX = x;
+        type.spriteY = y;
+        type.spriteWidth = std::int16_t(sprite.width / 2);
+        type.spriteHeight = std::int16_t(sprite.height);
+        surfaces.picture1[t == 1 ? 6 : 7] = std::move(sprite);
+    }
+
+    void setOverlay(int x, int y, Surface picture) {
+        model->scene.overlayX = std::int16_t(x);
+        model->scene.overlayY = std::int16_t(y);
+        surfaces.picture1[1] = std::move(picture);
+    }
+
+    const Surface& compose() {
+        composeScene(*model, surfaces);
+        return surfaces.picture1[0];
+    }
+
+    std::unique_ptr<StationModel> model = std::make_unique<StationModel>();
+    SceneSurfaces surfaces;
+};
+
+TEST_F(ComposeScene, ElementsStackInTheirDrawOrder) {
+    // Every element covers the pixel (5, 2); with elements 0..i present, element i shows there.
+    enum Element { Layer1, Train1, Layer2, Train2, Layer3, Overlay, Layer5, Layer4, Count };
+    const char* names[] = {"layer 1", "train 1", "layer 2", "train 2",
+                           "layer 3", "overlay", "layer 5", "layer 4"};
+    for (int last = Layer1; last < Count; ++last) {
+        reset();
+        const auto colour = [](int e) { return std::uint32_t(0x00010101 * (e + 1)); };
+        for (int e = Layer1; e <= last; ++e) {
+            Surface sprite = solidSprite(3, 3, colour(e));
+            switch (e) {
+            case Layer1:
+                setLayer(1, 4, 1, sprite);
+                break;
+            case Train1:
+                setTrain(1, 0, 4.0, 1.0, sprite);
+                break;
+            case Layer2:
+                setLayer(2, 5, 2, sprite);
+                break;
+            case Train2:
+                setTrain(2, 0, 3.0, 0.0, sprite);
+                break;
+            case Layer3:
+                setLayer(3, 5, 0, sprite);
+                break;
+            case Overlay:
+                setOverlay(5, 2, Surface(20, 6, colour(e)));
+                break;
+            case Layer5:
+                setLayer(5, 3, 2, sprite);
+                break;
+            case Layer4:
+                setLayer(4, 5, 2, sprite);
+                break;
+            }
+        }
+        EXPECT_EQ(compose().at(5, 2), colour(last)) << "up to " << names[last];
+    }
+}
+
+TEST_F(ComposeScene, MaskedSpritesKeepTheSceneWhereTheirMaskIsWhite) {
+    // A ring: only the border of a 3 x 3 sprite shows, its centre keeps what lies below.
+    setLayer(1, 2, 1, solidSprite(5, 4, 0x00000080));
+    setLayer(2, 3, 2,
+             maskedSprite(
+                 3, 3, [](int x, int y) { return x != 1 || y != 1; }, 0x00008000));
+    const Surface& frame = compose();
+    EXPECT_EQ(frame.at(4, 3), 0x00000080u); // centre of the ring: layer 1 below
+    EXPECT_EQ(frame.at(3, 2), 0x00008000u);
+    EXPECT_EQ(frame.at(1, 1), kBackground);
+    EXPECT_EQ(frame.at(6, 4), 0x00000080u);
+}
+
+TEST_F(ComposeScene, TrainPositionsRoundHalfToEven) {
+    // A 4-pixel train whose columns have their own colours shows where it was drawn.
+    Surface sprite(8, 1);
+    for (int x = 0; x < 4; ++x) {
+        sprite.at(x, 0) = 0x00000010 * std::uint32_t(x + 1);
+        sprite.at(4 + x, 0) = 0;
+    }
+    struct Case {
+        double x, y;
+        int drawnX, drawnY;
+    };
+    const Case cases[] = {
+        {10.5, 0, 10, 0}, {11.5, 0, 12, 0}, {-0.5, 0, 0, 0},  {-1.5, 0, -2, 0},
+        {2.4, 0, 2, 0},   {2.6, 0, 3, 0},   {-2.5, 0, -2, 0}, {18.0, 0, 18, 0},
+        {0, 1.5, 0, 2},   {0, 2.5, 0, 2},   {0, 4.49, 0, 4},  {0, -0.5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        setTrain(1, 4, c.x, c.y, sprite);
+        const Surface& frame = compose();
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const int column = x - c.drawnX;
+                const bool onTrain = y == c.drawnY && column >= 0 && column < 4;
+                EXPECT_EQ(frame.at(x, y), onTrain ? sprite.at(column, 0) : kBackground)
+                    << "train at " << c.x << "," << c.y << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ComposeScene, OverlayCoversFromItsCornerToTheBufferEdges) {
+    sizeBackBuffer(6, 120);
+    constexpr std::uint32_t kOverlay = 0x00404040;
+    struct Case {
+        int overlayY;
+        int firstCoveredRow;
+    };
+    for (const Case c : {Case{0, 0}, Case{100, 100}}) {
+        setLayer(1, 0, 0, solidSprite(1, 120, 0x01));
+        setTrain(1, 0, 1, 0, solidSprite(1, 120, 0x02));
+        setLayer(2, 2, 0, solidSprite(1, 120, 0x03));
+        setTrain(2, 0, 3, 0, solidSprite(1, 120, 0x04));
+        setLayer(3, 4, 0, solidSprite(1, 120, 0x05));
+        setLayer(5, 5, 0, solidSprite(1, 120, 0x06));
+        setLayer(4, 5, 110, solidSprite(1, 10, 0x07));
+        setOverlay(0, c.overlayY, Surface(6, 120, kOverlay));
+        const Surface& frame = compose();
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const std::uint32_t below = std::uint32_t(x + 1);
+                EXPECT_EQ(frame.at(x, y), y >= c.firstCoveredRow ? kOverlay : below)
+                    << "overlay at y " << c.overlayY << " pixel " << x << "," << y;
+            }
+            EXPECT_EQ(frame.at(5, y), y >= 110 ? 0x07u : 0x06u) << "layers 5 and 4 lie over it";
+        }
+    }
+}
+
+TEST_F(ComposeScene, PicturesSmallerThanTheirAreaLeaveBlackBeyondThem) {
+    surfaces.picture1[2] = Surface(3, 2, kBackground); // background smaller than the buffer
+    setOverlay(10, 3, Surface(4, 2, 0x00404040));      // overlay smaller than W x H
+    const Surface& frame = compose();
+    EXPECT_EQ(frame.at(2, 1), kBackground);
+    EXPECT_EQ(frame.at(3, 1), 0u);
+    EXPECT_EQ(frame.at(2, 2), 0u);
+    EXPECT_EQ(frame.at(13, 4), 0x00404040u);
+    EXPECT_EQ(frame.at(14, 4), 0u);
+    EXPECT_EQ(frame.at(13, 5), 0u);
+}
+
+TEST_F(ComposeScene, SpritesBeyondTheirBitmapsDrawBlackRectangles) {
+    // A layer bitmap narrower than twice its drawn width reads a black mask beyond it, and a
+    // train sprite surface without a picture reads black whole: nothing of the scene below
+    // survives in their rectangles.
+    setLayer(1, 0, 4, solidSprite(2, 1, 0x000000FF));
+    model->scene.layers[1].width = 3;
+    setTrain(1, 0, 10, 1, Surface{});
+    model->timetable(1).trainTypes[0].spriteWidth = 2;
+    model->timetable(1).trainTypes[0].spriteHeight = 2;
+    const Surface& frame = compose();
+    EXPECT_EQ(frame.at(0, 4), 0x000000FFu);
+    EXPECT_EQ(frame.at(1, 4), 0x000000FFu);
+    EXPECT_EQ(frame.at(2, 4), 0u);
+    EXPECT_EQ(frame.at(3, 4), kBackground);
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 10; x <= 11; ++x)
+            EXPECT_EQ(frame.at(x, y), 0u) << x << "," << y;
+    EXPECT_EQ(frame.at(12, 1), kBackground);
+}
+
+TEST_F(ComposeScene, EmptyRectanglesAndMissingTrainsDrawNothing) {
+    struct Case {
+        std::string name;
+        int layerWidth, layerHeight, currentSlot, typeIndex;
+    };
+    const Case cases[] = {
+        {"layer of width 0", 0, 3, 0, 20},
+        {"layer of height 0", 3, 0, 0, 20},
+        {"negative width", -3, 3, 0, 20},
+        {"no current slot", 0, 0, 0, 0},
+        {"slot past the last", 0, 0, kSlots + 1, 0},
+        {"slot type held by no record", 0, 0, 1, kTrainTypes},
+        {"negative type index", 0, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        setLayer(3, 1, 1, solidSprite(3, 3, 0x00FF0000));
+        model->scene.layers[3].width = std::int16_t(c.layerWidth);
+        model->scene.layers[3].height = std::int16_t(c.layerHeight);
+        setTrain(2, 0, 1, 1, solidSprite(3, 3, 0x0000FF00));
+        model->timetable(2).state.currentSlot = std::int16_t(c.currentSlot);
+        if (c.currentSlot >= 1 && c.currentSlot <= kSlots)
+            model->timetable(2).state.slotTypeIndex[c.currentSlot] = std::int16_t(c.typeIndex);
+        EXPECT_EQ(compose().pixels, surfaces.picture1[2].pixels) << c.name;
+    }
+}
+
+TEST_F(ComposeScene, EachTimetableDrawsItsOwnTypeAndSprite) {
+    setTrain(1, 3, 2, 1, solidSprite(2, 2, 0x000000AA));
+    setTrain(2, 3, 12, 3, solidSprite(3, 1, 0x0000BB00));
+    const Surface& frame = compose();
+    EXPECT_EQ(frame.at(2, 1), 0x000000AAu);
+    EXPECT_EQ(frame.at(3, 2), 0x000000AAu);
+    EXPECT_EQ(frame.at(4, 1), kBackground);
+    EXPECT_EQ(frame.at(12, 3), 0x0000BB00u);
+    EXPECT_EQ(frame.at(14, 3), 0x0000BB00u);
+    EXPECT_EQ(frame.at(12, 4), kBackground);
+}
+
+TEST_F(ComposeScene, CoordinatesBeyondEveryPixelDrawNothing) {
+    for (double x : {1e12, -1e12, std::nan("")}) {
+        setTrain(1, 0, x, 0, solidSprite(3, 3, 0x00FF00FF));
+        EXPECT_EQ(compose().pixels, surfaces.picture1[2].pixels) << x;
+    }
+}
+
+} // namespace
