@@ -72,7 +72,7 @@ public:
     // `describe` names the member for a message; it runs only when the item is wrong.
     template <typename Describe> void real(double& member, Describe describe) {
         const std::string item = next();
-        check(parseNumber(item, member), item, describe, "");
+        check(parseNumber(item, member), item, describe, [] { return std::string(); });
     }
 
     template <typename Whole, typename Describe> void whole(Whole& member, Describe describe) {
@@ -86,22 +86,22 @@ public:
                 value > double(std::numeric_limits<Whole>::max()))
                 error = NumberError::OutOfRange;
         }
-        check(error, item, describe,
-              " (" + std::to_string(std::numeric_limits<Whole>::min()) + " to " +
-                  std::to_string(std::numeric_limits<Whole>::max()) + ")");
+        check(error, item, describe, [] {
+            return " (" + std::to_string(std::numeric_limits<Whole>::min()) + " to " +
+                   std::to_string(std::numeric_limits<Whole>::max()) + ")";
+        });
         member = static_cast<Whole>(value);
     }
 
 private:
-    template <typename Describe>
-    void check(NumberError error, const std::string& item, Describe describe,
-               const std::string& range) {
+    template <typename Describe, typename Range>
+    void check(NumberError error, const std::string& item, Describe describe, Range range) {
         if (error == NumberError::None)
             return;
         throw Failure(
             file_.string() + ": item " + std::to_string(reader_.count()) + " (" + describe() +
             "): \"" + item + "\" " +
-            (error == NumberError::NotANumber ? "is not a number" : "is out of range" + range));
+            (error == NumberError::NotANumber ? "is not a number" : "is out of range" + range()));
     }
 
     const std::filesystem::path& file_;
