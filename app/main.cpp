@@ -1,6 +1,27 @@
+#include "core/window/station_chooser.h"
+#include "kiosk/end_on_failure.h"
+#include "platform/drive.h"
+#include "platform/sdl_sound.h"
+#include "platform/tick_counter.h"
+#include "platform/wall_clock.h"
+
 #include <QApplication>
+#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon.png")));
+
+    const Drive drive = Drive::programDrive();
+    const SystemWallClock clock;
+    const SystemTickCounter ticks;
+    SdlSoundSystem sound;
+    std::unique_ptr<ZorvaneStartup> chooser;
+    endOnFailure([&] {
+        chooser = std::make_unique<ZorvaneStartup>(StationServices{drive, clock, ticks, sound});
+    });
+    chooser->show();
+    return app.exec();
 }

@@ -1,0 +1,40 @@
+#include "core/window/pass_driver.h"
+
+#include <QApplication>
+
+PassDriver::PassDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent)
+    : QObject(parent), ticks_(ticks), pass_(std::move(pass)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &PassDriver::onTimer);
+}
+
+void PassDriver::start() {
+    pacer_.start(ticks_.ticks());
+    running_ = true;
+    timer_.start(0);
+}
+
+void PassDriver::stop() {
+    running_ = false;
+    timer_.stop();
+}
+
+void PassDriver::onTimer() {
+    // A modal kiosk chooser or the staff roll holds the loop in its yield.
+    if (QApplication::activeModalWidget() != nullptr) {
+        timer_.start(int(PassPacer::kPeriod));
+        return;
+    }
+    if (pacer_.takeDue(ticks_.ticks())) {
+        ++passes_;
+        pass_();
+    }
+    if (running_)
+        arm();
+}
+
+void PassDriver::arm() {
+    const std::uint32_t wait = pacer_.wait(ticks_.ticks());
+    timer_.start(int(wait > PassPacer::kPeriod ? PassPacer::kPeriod : wait));
+}

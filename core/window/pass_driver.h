@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/pass_pacer.h"
+#include "platform/tick_counter.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// Drives the main loop's passes from the Qt event loop: one pass every 10 ms of the tick
+// counter, waiting for window events in between; returning to the event loop after a pass
+// is its yield. No pass is made while a modal window of the program is open.
+class PassDriver : public QObject {
+    Q_OBJECT
+public:
+    PassDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent = nullptr);
+
+    // The first pass comes as soon as the event loop runs.
+    void start();
+    // No further pass until the next start().
+    void stop();
+    bool running() const { return running_; }
+    // How many passes this driver has made since it was created.
+    long passesMade() const { return passes_; }
+
+private:
+    void onTimer();
+    void arm();
+
+    const TickCounter& ticks_;
+    std::function<void()> pass_;
+    PassPacer pacer_;
+    QTimer timer_;
+    bool running_ = false;
+    long passes_ = 0;
+};

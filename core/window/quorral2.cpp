@@ -1,0 +1,243 @@
+#include "core/window/quorral2.h"
+
+#include "core/clock_face.h"
+#include "core/window/analog_clock.h"
+#include "core/window/digital_clock.h"
+#include "core/window/program_end.h"
+#include "core/window/window_fonts.h"
+#include "kiosk/end_on_failure.h"
+#include "kiosk/system_colour.h"
+#include "kiosk/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#if __has_include("boards/boards_view.h")
+#include "boards/boards_view.h"
+#define QUORRAL2_HAS_BOARDS_VIEW 1
+#endif
+#if __has_include("core/window/scene_view.h")
+#include "core/window/scene_view.h"
+#define QUORRAL2_HAS_SCENE_VIEW 1
+#endif
+#if __has_include("kiosk/kiosk_menu.h")
+#include "kiosk/kiosk_menu.h"
+#define QUORRAL2_HAS_KIOSK_MENU 1
+#endif
+
+namespace {
+constexpr int kClientWidth = 15270; // twips
+constexpr int kClientHeight = 10470;
+constexpr std::uint32_t kWindowColour = 0x404040;
+constexpr std::uint32_t kHeaderTextColour = 0x80000000; // the system's scroll-bar colour
+constexpr std::uint32_t kTopLineColour = 0x80000014;    // the system's 3-D highlight
+constexpr int kClockPeriodMs = 300;
+
+// Text5(0) .. Text5(6): place in twips and alignment; Text5(2) is the footer.
+struct HeaderBox {
+    TwipsRect place;
+    Qt::Alignment alignment;
+};
+const std::array<HeaderBox, 7> kText5 = {{
+    {{720, 1080, 406, 390}, Qt::AlignCenter},
+    {{1200, 1080, 4500, 390}, Qt::AlignCenter},
+    {{2520, 6870, 10845, 600}, Qt::AlignLeft},
+    {{12960, 240, 885, 390}, Qt::AlignCenter},
+    {{10680, 240, 1965, 390}, Qt::AlignCenter},
+    {{8640, 1080, 4500, 390}, Qt::AlignCenter},
+    {{8160, 1080, 406, 390}, Qt::AlignCenter},
+}};
+
+void paint(QWidget* widget, QPalette::ColorRole role, std::uint32_t colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, resolveColour(colour));
+    widget->setPalette(palette);
+}
+
+void paintHeaderBox(QWidget* box) {
+    paint(box, QPalette::Base, kWindowColour);
+    paint(box, QPalette::Text, kHeaderTextColour);
+}
+
+QLineEdit* headerLine(QWidget* parent, const QString& name, const TwipsRect& place,
+                      Qt::Alignment alignment) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(toPixels(place));
+    box->setFrame(false);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setFont(headerFont());
+    paintHeaderBox(box);
+    return box;
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+} // namespace
+
+Quorral2::Quorral2(StationServices services, std::function<void()> showChooser)
+    : station_(services), showChooser_(std::move(showChooser)),
+      driver_(services.ticks, [this] { runPass(); }) {
+    setObjectName("Quorral2");
+    client_ = new QWidget(this);
+    client_->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    client_->setAutoFillBackground(true);
+    paint(client_, QPalette::Window, kWindowColour);
+    setCentralWidget(client_);
+
+    auto* line1 = new QWidget(client_);
+    line1->setObjectName("Line1");
+    line1->setGeometry(twipsToPixels(-600), 0, twipsToPixels(15750 + 600), 1);
+    line1->setAutoFillBackground(true);
+    paint(line1, QPalette::Window, kTopLineColour);
+
+    buildHeader(client_);
+#ifdef QUORRAL2_HAS_BOARDS_VIEW
+    new BoardsView(client_, station_.cells(), station_.scroll());
+#endif
+#ifdef QUORRAL2_HAS_SCENE_VIEW
+    sceneView_ = new SceneView(client_);
+    sceneView_->setObjectName("Picture6");
+    sceneView_->setGeometry(toPixels({720, 7500, 14055, 2805}));
+#endif
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    tmc_.setObjectName("TMC");
+    tmc_.setInterval(kClockPeriodMs);
+    connect(&tmc_, &QTimer::timeout, this, [this] { endOnFailure([this] { tmcTick(); }); });
+    tmc_.start();
+}
+
+Quorral2::~Quorral2() = default;
+
+void Quorral2::buildHeader(QWidget* client) {
+    text4_ = headerLine(client, "Text4", {720, 240, 4815, 375}, Qt::AlignLeft);
+
+    analog_ = new AnalogClock(client);
+    analog_->setObjectName("Picture57");
+    analog_->setGeometry(toPixels({6360, 120, 1425, 1395}));
+
+    digital_ = new DigitalClock(client);
+    digital_->setGeometry(toPixels({8520, 240, 1425, 690}));
+
+    for (int i = 0; i < int(kText5.size()); ++i) {
+        const QString name = QStringLiteral("Text5_%1").arg(i);
+        if (i == 2) {
+            auto* footer = new QPlainTextEdit(client);
+            footer->setObjectName(name);
+            footer->setGeometry(toPixels(kText5[i].place));
+            footer->setFrameShape(QFrame::NoFrame);
+            footer->setFont(footerFont());
+            footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            paintHeaderBox(footer);
+            text5_[i] = footer;
+        } else {
+            text5_[i] = headerLine(client, name, kText5[i].place, kText5[i].alignment);
+        }
+    }
+
+    // Label2 lies right of the client area: it takes the time text but is not seen.
+    label2_ = new QLabel(client);
+    label2_->setObjectName("Label2");
+    label2_->setGeometry(toPixels({21120, 240, 615, 375}));
+}
+
+void Quorral2::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
+    file->setObjectName("IDMFille");
+    QAction* change = file->addAction(QStringLiteral("乗り換え"));
+    change->setObjectName("IDMNew");
+    connect(change, &QAction::triggered, this, [this] { showChooser_(); });
+    QAction* exit = file->addAction(QStringLiteral("終了"));
+    exit->setObjectName("IDMExit");
+    connect(exit, &QAction::triggered, this, [] { endProgram(); });
+
+    QMenu* shop = bar->addMenu(QStringLiteral("売店"));
+    shop->setObjectName("saleshop");
+    QAction* ekiben = shop->addAction(QStringLiteral("駅弁"));
+    ekiben->setObjectName("ekiben");
+    QMenu* magazine = shop->addMenu(QStringLiteral("雑誌"));
+    magazine->setObjectName("magazine");
+    QAction* trainM = magazine->addAction(QStringLiteral("列車"));
+    trainM->setObjectName("trainM");
+    QAction* trabel = magazine->addAction(QStringLiteral("旅"));
+    trabel->setObjectName("trabel");
+    QAction* staf = bar->addAction(QStringLiteral("製作協力"));
+    staf->setObjectName("staf");
+#ifdef QUORRAL2_HAS_KIOSK_MENU
+    const Drive& drive = station_.services().drive;
+    connect(ekiben, &QAction::triggered, this,
+            [&drive] { endOnFailure([&] { openEkibenChooser(drive); }); });
+    connect(trainM, &QAction::triggered, this,
+            [&drive] { endOnFailure([&] { openTrainMagazineChooser(drive); }); });
+    connect(trabel, &QAction::triggered, this,
+            [&drive] { endOnFailure([&] { openTravelMagazineChooser(drive); }); });
+    connect(staf, &QAction::triggered, this, [] { openStaffRoll(); });
+#endif
+}
+
+void Quorral2::loadStation(const std::string& fileName) {
+    // From here on the old loop makes no further pass; the sequence ends in a fresh one.
+    driver_.stop();
+    station_.startUp(fileName, sceneHeight());
+    showHeaders();
+    setWindowTitle(qText(station_.model().stationName));
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    station_.enterMainLoop();
+    driver_.start();
+}
+
+void Quorral2::showHeaders() {
+    const HeaderTexts& headers = station_.headers();
+    text4_->setText(qText(headers.text4));
+    for (int i = 0; i < int(text5_.size()); ++i) {
+        if (auto* line = qobject_cast<QLineEdit*>(text5_[i]))
+            line->setText(qText(headers.text5[i]));
+        else
+            static_cast<QPlainTextEdit*>(text5_[i])->setPlainText(qText(headers.text5[i]));
+    }
+}
+
+int Quorral2::sceneHeight() const {
+#ifdef QUORRAL2_HAS_SCENE_VIEW
+    return sceneView_->contentsRect().height();
+#else
+    return twipsToPixels(2805);
+#endif
+}
+
+void Quorral2::tmcTick() {
+    const ClockFace face = tickClock(station_.model(), station_.services().clock.now());
+    label2_->setText(qText(face.timeText));
+    digital_->showTime(qText(face.hourDigits), qText(face.minuteDigits), qText(face.secondDigits));
+    analog_->showHands(face.hands);
+}
+
+void Quorral2::runPass() {
+    endOnFailure([this] {
+        if (!station_.loopRuns())
+            return;
+        station_.pass();
+#ifdef QUORRAL2_HAS_SCENE_VIEW
+        sceneView_->showFrame(station_.surfaces().picture1[0]);
+#endif
+    });
+}
+
+void Quorral2::closeEvent(QCloseEvent*) {
+    endProgram();
+}

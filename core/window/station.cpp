@@ -1,0 +1,124 @@
+#include "core/window/station.h"
+
+#include "boards/hour_labels.h"
+#include "boards/mark_cells.h"
+#include "boards/minute_cells.h"
+#include "core/calendar_texts.h"
+#include "core/main_loop_gate.h"
+#include "core/scene_setup.h"
+#include "core/service_clock.h"
+#include "core/station_file.h"
+#include "core/window/main_loop_pass.h"
+#include "highlight/initial_highlight.h"
+#include "highlight/passed_slots.h"
+#include "platform/picture_file.h"
+#include "trains/startup_placement.h"
+
+#if __has_include("core/sound_bank.h")
+#include "core/sound_bank.h"
+#define QUORRAL2_HAS_SOUND_BANK 1
+#endif
+
+namespace {
+constexpr std::int16_t kTrue = -1;
+} // namespace
+
+Station::Station(StationServices services)
+    : services_(services), trains_{model_, surfaces_, loadPicture, services.clock} {}
+
+void Station::startUp(const std::string& fileName, int sceneHeight) {
+    model_.directSound = services_.sound.createDevice();
+
+    // The one reading of the clock: every set-up step that depends on the time of day
+    // works with this second, however long the steps in between take.
+    const ClockReading now = services_.clock.now();
+    readClockValues(model_, now);
+    updateNowSeconds(model_);
+
+    const auto stationFolder = services_.drive.folder(folders::stations);
+    const auto file = fileName.empty() ? stationFolder : stationFolder / fileName;
+    readStationFile(model_, file);
+
+    setUpSceneSurfaces(model_, surfaces_, services_.drive, sceneHeight);
+
+    for (ScrollBarId bar : {ScrollBarId::HScroll1, ScrollBarId::HScroll2, ScrollBarId::VScroll1,
+                            ScrollBarId::VScroll2})
+        scroll_.setValue(bar, 0);
+
+    fillHeaders(now);
+    fixUpStationData(model_);
+    checkScheduleHours(model_, file);
+    setInitialRunState();
+    setUpBoards();
+    loadSceneLayers(model_, surfaces_, services_.drive);
+    buildTrainImagePaths(model_, services_.drive);
+    resetSpritePositions(model_);
+#ifdef QUORRAL2_HAS_SOUND_BANK
+    loadSoundBank(model_, services_.sound, services_.drive);
+#endif
+    setUpTrainsAndHighlight();
+    model_.stopLoopFlag = 0;
+}
+
+void Station::fillHeaders(const ClockReading& today) {
+    const Timetable& left = model_.timetable(1);
+    const Timetable& right = model_.timetable(2);
+    headers_.text4 = model_.stationName;
+    headers_.text5[0] = left.hourStripCaption;
+    headers_.text5[1] = left.boardCaption;
+    headers_.text5[6] = right.hourStripCaption;
+    headers_.text5[5] = right.boardCaption;
+    headers_.text5[2] = model_.footerText;
+    model_.weekdayNumber = std::int16_t(today.weekday);
+    headers_.text5[3] = weekdayText(model_.weekdayNumber);
+    headers_.text5[4] = dateText(today.year, today.month, today.day);
+}
+
+void Station::setInitialRunState() {
+    for (int t = 1; t <= 2; ++t) {
+        TimetableState& state = model_.timetable(t).state;
+        state.currentRow = 1;
+        state.currentSlot = 1;
+        state.reachedIndex.fill(1);
+        state.reachedSlot = 1;
+        for (int page = 1; page <= kPages; ++page) {
+            state.passedIndexByPage[page].fill(0);
+            state.passedSlotByPage[page] = 1;
+        }
+    }
+}
+
+void Station::setUpBoards() {
+    fillHourLabels(model_, cells_);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMarks(model_, cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        resetBoardMarkColours(cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        resetBoardMinuteColours(cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMinutes(model_, cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        blankEmptySlots(cells_, t);
+}
+
+void Station::setUpTrainsAndHighlight() {
+    for (int t = 1; t <= 2; ++t)
+        placeStartupTrain(trains_, t);
+    for (int t = 1; t <= 2; ++t)
+        computePassedSlots(model_, t);
+    for (int t = 1; t <= 2; ++t)
+        initNextTrainHighlight(model_, cells_, scroll_, t);
+}
+
+void Station::enterMainLoop() {
+    startGate(model_, services_.ticks.ticks());
+}
+
+bool Station::loopRuns() const {
+    return model_.stopLoopFlag != kTrue;
+}
+
+void Station::pass() {
+    runPass(trains_, cells_, services_.ticks);
+}

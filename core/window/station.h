@@ -1,0 +1,72 @@
+#pragma once
+
+#include "boards/board_scroll.h"
+#include "boards/cell_store.h"
+#include "core/scene_surfaces.h"
+#include "core/station_model.h"
+#include "platform/drive.h"
+#include "platform/sound_device.h"
+#include "platform/tick_counter.h"
+#include "platform/wall_clock.h"
+#include "trains/train_context.h"
+
+#include <array>
+#include <string>
+
+// What a station takes from the computer. main() passes the system's own; tests pass fakes.
+struct StationServices {
+    const Drive& drive;
+    const WallClock& clock;
+    const TickCounter& ticks;
+    SoundSystem& sound;
+};
+
+// The header boxes: Text4 (station name) and Text5(0) .. Text5(6).
+struct HeaderTexts {
+    std::string text4;
+    std::array<std::string, 7> text5;
+};
+
+// Everything a running station holds: its model, the cells of both boards, the board scroll
+// bars, the scene surfaces and the header texts. Windows show it; the rules change it.
+class Station {
+public:
+    explicit Station(StationServices services);
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    // The start-up sequence for the station file `fileName` of the station folder, from the
+    // sound device to stopLoopFlag := 0; the window then shows itself and enters the loop.
+    // The back buffer is as high as the scene view's inner height, `sceneHeight` pixels.
+    // Throws Failure when a file, picture, sound or the sound device fails; what was done
+    // before stays done.
+    void startUp(const std::string& fileName, int sceneHeight);
+
+    // Entry of the main loop: the gate's grid starts now.
+    void enterMainLoop();
+    // Whether the loop may make a pass (stopLoopFlag is not true).
+    bool loopRuns() const;
+    // One pass of the main loop, without its yield.
+    void pass();
+
+    StationModel& model() { return model_; }
+    CellStore& cells() { return cells_; }
+    BoardScroll& scroll() { return scroll_; }
+    SceneSurfaces& surfaces() { return surfaces_; }
+    const HeaderTexts& headers() const { return headers_; }
+    const StationServices& services() const { return services_; }
+
+private:
+    void fillHeaders(const ClockReading& today);
+    void setInitialRunState();
+    void setUpBoards();
+    void setUpTrainsAndHighlight();
+
+    StationServices services_;
+    StationModel model_;
+    CellStore cells_;
+    BoardScroll scroll_;
+    SceneSurfaces surfaces_;
+    HeaderTexts headers_;
+    TrainContext trains_;
+};

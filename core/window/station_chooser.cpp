@@ -1,0 +1,129 @@
+#include "core/window/station_chooser.h"
+
+#include "core/window/program_end.h"
+#include "core/window/quorral2.h"
+#include "core/window/window_fonts.h"
+#include "kiosk/chooser_lists.h"
+#include "kiosk/end_on_failure.h"
+#include "kiosk/system_colour.h"
+#include "kiosk/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr std::uint32_t kButtonFace = 0x8000000F;
+constexpr std::uint32_t kTitleBack = 0xE0E0E0;
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption,
+                    const TwipsRect& place) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setGeometry(toPixels(place));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+ZorvaneStartup::ZorvaneStartup(StationServices services)
+    : services_(services), stationFolder_(services.drive.folder(folders::stations)) {
+    setObjectName("Zorvane起動");
+    setWindowTitle(QStringLiteral("Quorral2"));
+    resize(twipsToPixels(8580), twipsToPixels(3525));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, resolveColour(kButtonFace));
+    setPalette(palette);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QPixmap(QStringLiteral(":/resources/station_chooser.bmp")));
+    picture->move(0, 0);
+    picture->adjustSize();
+
+    auto* title = new QLabel(QStringLiteral("駅選択"), this);
+    title->setObjectName("Label1");
+    title->setGeometry(toPixels({6480, 0, 1050, 375}));
+    title->setFont(chooserTitleFont());
+    title->setAutoFillBackground(true);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::Window, resolveColour(kTitleBack));
+    title->setPalette(titlePalette);
+
+    const std::filesystem::path programDrive = services.drive.root();
+    driveList_ = new DriveList(programDrive, this);
+    driveList_->setObjectName("Drive1");
+    driveList_->setGeometry(toPixels({6480, 360, 2055, 300}));
+    folderList_ = new FolderList(programDrive, this);
+    folderList_->setObjectName("Dir1");
+    folderList_->setGeometry(toPixels({6480, 720, 2055, 930}));
+    fileList_ = new FileList(this);
+    fileList_->setObjectName("選択");
+    fileList_->setGeometry(toPixels({6480, 1680, 2055, 1350}));
+    QPushButton* boardButton = button(this, "Command1", "乗車", {6480, 3120, 975, 375});
+    QPushButton* endButton = button(this, "Command2", "終了", {7560, 3120, 975, 375});
+
+    setTabOrder(fileList_, boardButton);
+    setTabOrder(boardButton, folderList_);
+    setTabOrder(folderList_, endButton);
+    setTabOrder(endButton, driveList_);
+    fileList_->setFocus();
+
+    connect(folderList_, &FolderList::folderChanged, this, &ZorvaneStartup::folderChanged);
+    connect(driveList_, &DriveList::driveChanged, this, &ZorvaneStartup::driveChanged);
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, &ZorvaneStartup::board);
+    connect(boardButton, &QPushButton::clicked, this, &ZorvaneStartup::board);
+    connect(endButton, &QPushButton::clicked, this, [] { endProgram(); });
+
+    folderList_->setFolder(stationFolder_);
+}
+
+ZorvaneStartup::~ZorvaneStartup() = default;
+
+std::string ZorvaneStartup::selectedName() const {
+    return fileList_->selectedName();
+}
+
+void ZorvaneStartup::folderChanged() {
+    endOnFailure([&] {
+        fileList_->setFolder(folderList_->folder());
+        folderList_->setFolder(stationFolder_);
+    });
+}
+
+void ZorvaneStartup::driveChanged() {
+    endOnFailure([&] {
+        folderList_->setFolder(driveList_->drive());
+        driveList_->setDrive(services_.drive.root());
+    });
+}
+
+void ZorvaneStartup::board() {
+    hide();
+    endOnFailure([&] {
+        folderList_->setFolder(stationFolder_);
+        if (!main_)
+            main_ = std::make_unique<Quorral2>(services_, [this] { showForStationChange(); });
+        main_->loadStation(selectedName());
+    });
+}
+
+void ZorvaneStartup::showForStationChange() {
+    if (closed_) {
+        // A chooser closed with its close box comes back as newly loaded: nothing selected.
+        closed_ = false;
+        fileList_->clearSelection();
+        fileList_->setCurrentItem(nullptr);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ZorvaneStartup::closeEvent(QCloseEvent* event) {
+    // With no station running no window remains, so the program ends.
+    if (!main_)
+        endProgram();
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
