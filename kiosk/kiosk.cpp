@@ -1,0 +1,38 @@
+#include "kiosk/kiosk.h"
+
+#include "kiosk/end_on_failure.h"
+
+Kiosk::~Kiosk() {
+    for (Stand& stand : stands_)
+        delete stand.viewer.data();
+}
+
+void Kiosk::openChooser(KioskKind kind, const Drive& drive) {
+    Stand& stand = stands_[kindIndex(kind)];
+    if (!stand.chooser)
+        endOnFailure([&] {
+            stand.chooser = std::make_unique<KioskChooser>(
+                kind, drive, [this, kind, drive](const std::string& selectedName) {
+                    showViewer(kind, drive, selectedName);
+                });
+        });
+    stand.chooser->exec();
+    if (stand.chooser->closedByCloseBox())
+        stand.chooser.reset();
+}
+
+void Kiosk::showViewer(KioskKind kind, const Drive& drive, const std::string& selectedName) {
+    Stand& stand = stands_[kindIndex(kind)];
+    if (!stand.viewer) {
+        const KioskKindInfo& info = kioskKindInfo(kind);
+        auto viewer =
+            std::make_unique<KioskViewer>(kind, stand.members, drive.folder(info.pictureFolder));
+        endOnFailure(
+            [&] { viewer->load(kioskFilePath(drive.folder(info.fileFolder), selectedName)); });
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        stand.viewer = viewer.release();
+    }
+    stand.viewer->show();
+    stand.viewer->raise();
+    stand.viewer->activateWindow();
+}
