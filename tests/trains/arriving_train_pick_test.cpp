@@ -1,0 +1,119 @@
+#include "train_rig.h"
+
+#include "trains/arriving_train_pick.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Slot {
+    int row, column, hour;
+    double minute;
+};
+
+struct PickCase {
+    const char* name;
+    int timetable;
+    std::vector<Slot> slots;
+    int lead;
+    double now;
+    int expectedSlot;
+};
+
+const PickCase kPickCases[] = {
+    {"minute 00 stands in column 1", 1, {{3, 1, 7, 0}}, 60, 25138, flatIndex(3, 1)},
+    {"one second before the pick", 1, {{3, 1, 7, 0}}, 60, 25137, 1},
+    {"minute 00 outside column 1 is no train", 1, {{3, 1, 7, 30}, {3, 5, 7, 0}}, 60, 25138, 1},
+    {"a non-zero minute counts, negative too",
+     1,
+     {{2, 1, 10, 30}, {2, 2, 10, -1}},
+     60,
+     35878,
+     flatIndex(2, 2)},
+    {"one minute in two columns: the later slot",
+     1,
+     {{2, 1, 9, 10}, {2, 4, 9, 10}},
+     60,
+     32938,
+     flatIndex(2, 4)},
+    {"one hour in two rows: the later row",
+     1,
+     {{2, 1, 9, 10}, {5, 1, 9, 10}},
+     60,
+     32938,
+     flatIndex(5, 1)},
+    {"across midnight", 1, {{20, 1, 24, 1}}, 60, 86398, flatIndex(20, 1)},
+    {"a half minute is a whole second", 1, {{2, 1, 10, 30.5}}, 0, 37828, flatIndex(2, 1)},
+    {"a fraction of a second never matches (below)", 1, {{2, 1, 10, 30.01}}, 0, 37798, 1},
+    {"a fraction of a second never matches (above)", 1, {{2, 1, 10, 30.01}}, 0, 37799, 1},
+    {"lead 120: 10:00 picked first",
+     1,
+     {{2, 1, 10, 0}, {2, 2, 10, 1}},
+     120,
+     35878,
+     flatIndex(2, 1)},
+    {"lead 120: 10:01 takes over a minute later",
+     1,
+     {{2, 1, 10, 0}, {2, 2, 10, 1}},
+     120,
+     35938,
+     flatIndex(2, 2)},
+    {"lead 60: 03:00:30 comes before the service day", 1, {{2, 1, 3, 0.5}}, 60, 10800, 1},
+    {"timetable 2 picks on its own", 2, {{4, 1, 12, 15}}, 30, 43200 + 900 - 32, flatIndex(4, 1)},
+};
+
+class PickTest : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickTest, MakesTheLastMatchingSlotCurrent) {
+    const PickCase& c = GetParam();
+    TrainRig rig;
+    for (const Slot& s : c.slots)
+        rig.putTrain(c.timetable, s.row, s.column, s.hour, s.minute, 1);
+    rig.model.arrivalLeadSeconds = static_cast<std::int16_t>(c.lead);
+    rig.model.nowSeconds = c.now;
+
+    pickArrivingTrain(rig.ctx, 1);
+    pickArrivingTrain(rig.ctx, 2);
+
+    const TimetableState& picked = rig.model.timetable(c.timetable).state;
+    EXPECT_EQ(picked.currentSlot, c.expectedSlot);
+    EXPECT_EQ(picked.currentRow, (c.expectedSlot - 1) / kColumns + 1);
+    const TimetableState& other = rig.model.timetable(3 - c.timetable).state;
+    EXPECT_EQ(other.currentSlot, 1);
+    EXPECT_EQ(other.currentRow, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickTest, ::testing::ValuesIn(kPickCases));
+
+TEST(PickTest, KeepsTheCurrentTrainThroughSkippedAndLaterSeconds) {
+    TrainRig rig;
+    rig.putTrain(1, 2, 1, 10, 0, 1);
+    rig.putTrain(1, 2, 2, 10, 5, 1);
+    rig.model.arrivalLeadSeconds = 60;
+    rig.model.nowSeconds = 35938; // 10:00 picked
+    pickArrivingTrain(rig.ctx, 1);
+    ASSERT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, 1));
+
+    // The 10:05 pick second 36238 is skipped: the 10:00 train stays current.
+    for (double now : {36237.0, 36239.0, 50000.0}) {
+        rig.model.nowSeconds = now;
+        pickArrivingTrain(rig.ctx, 1);
+        EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, 1)) << now;
+    }
+}
+
+TEST(PickTest, EveryCallRunsTheCurrentTrain) {
+    TrainRig rig;
+    rig.makeCurrent(2, 45);
+    rig.model.nowSeconds = 40000; // no slot matches
+
+    pickArrivingTrain(rig.ctx, 2);
+
+    const Timetable& tt = rig.model.timetable(2);
+    EXPECT_EQ(tt.state.currentSlot, 45);
+    EXPECT_EQ(tt.state.accelStep, 0.3);
+    EXPECT_EQ(tt.slotTypeId[45], 1); // the runner's replacement of type id 0
+    EXPECT_EQ(rig.model.timetable(1).state.accelStep, 0.0);
+}
+
+} // namespace
