@@ -1,5 +1,7 @@
 #include "tools/demo_calibration.h"
 
+#include "trains/stopping_position.h"
+
 #include <cmath>
 
 double arrivalTravel(int topSpeed, int runInSeconds) {
@@ -39,22 +41,10 @@ double arrivalTravel(int topSpeed, int runInSeconds) {
 
 std::optional<double> placementTravel(const std::string& platformFlag, int spriteWidth,
                                       int topSpeed) {
-    const int V = topSpeed;
-    if (V == 0)
-        return std::nullopt;
-    if (platformFlag == "左空") {
-        if (V <= -1)
-            return -1650.0;
-        return V == 1 ? 1650.0 : V == 2 ? 1600.0 : 1630.0;
-    }
-    if (platformFlag == "右空") {
-        if (V >= 1)
-            return 600.0;
-        if (spriteWidth >= 1500)
-            return V <= -3 ? -2830.0 : V == -2 ? -2600.0 : -2770.0;
-        return V <= -3 ? -2970.0 : V == -2 ? -1510.0 : -1450.0;
-    }
-    return std::nullopt;
+    TrainType type;
+    type.spriteWidth = std::int16_t(spriteWidth);
+    type.topSpeed = std::int16_t(topSpeed);
+    return stoppingPosition(platformFlag, type); // entry distance 0: the travel itself
 }
 
 std::optional<RunInChoice> calibrateRunIn(const std::string& platformFlag, int spriteWidth,
