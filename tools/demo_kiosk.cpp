@@ -216,79 +216,107 @@ std::vector<Entry> entries(const std::vector<std::string>& groups,
     return list;
 }
 
-std::string folderOf(std::string_view windowsFolder) {
-    return std::string(windowsFolder);
+// One kiosk file of a kind: its entries are every group joined with every subject.
+struct FileDesign {
+    std::string name;
+    std::string title;
+    std::vector<std::string> groups;
+    std::size_t emptyPicture; // the entry without a picture
+    std::string right;
+    std::string body;
+    bool onePerLine;
+};
+
+struct KindDesign {
+    std::string_view fileFolder;
+    std::string_view pictureFolder;
+    std::vector<std::string> pictures; // one per subject
+    QImage (*draw)(int subject);
+    std::vector<std::string> subjects;
+    std::vector<FileDesign> files;
+};
+
+std::vector<KindDesign> kindDesigns() {
+    return {
+        {folders::ekibenFiles,
+         folders::ekibenPictures,
+         {"幕の内", "鮭", "牛めし", "かにめし", "釜めし"},
+         lunchBox,
+         {"幕の内弁当", "鮭弁当", "牛めし", "かにめし", "釜めし"},
+         {{"春の駅弁.CSV",
+           "春の駅弁めぐり",
+           {"北の駅の", "海辺の駅の", "山あいの駅の", "城下町の駅の"},
+           7,
+           "1,100円",
+           "駅のホームで買える、できたての味です。",
+           false},
+          {"冬の駅弁.CSV",
+           "冬の駅弁, あたたかい味",
+           {"雪国の", "港町の", "高原の", "湯の町の"},
+           12,
+           "1,350円",
+           "寒い日の車内で、ふたを開ければ湯気が立ちます。",
+           true}}},
+        {folders::trainMagazineFiles,
+         folders::trainMagazinePictures,
+         {"鉄橋", "海岸線", "雪原", "夜行", "特急"},
+         trainScene,
+         {"鉄橋をわたる列車", "海岸線を走る特急", "雪原を行く電車", "夜を駆ける寝台列車",
+          "夕日の特急"},
+         {{"列車の旅 創刊号.CSV",
+           "月刊 列車の旅 創刊号",
+           {"春 ", "夏 ", "秋 ", "冬 "},
+           3,
+           "写真特集",
+           "季節ごとの線路の景色を、車窓と沿線から紹介します。",
+           false},
+          {"列車の旅 第2号.csv",
+           "月刊 列車の旅 第2号",
+           {"朝の", "昼の", "夕方の", "深夜の"},
+           19,
+           "連載",
+           "時刻表を片手に、一日の列車を追いかけました。",
+           true}}},
+        {folders::travelMagazineFiles,
+         folders::travelMagazinePictures,
+         {"湖", "灯台", "紅葉", "温泉", "山"},
+         landscape,
+         {"みずうみ", "岬の灯台", "紅葉の谷", "湯けむりの町", "白い峰"},
+         {{"旅の手帖 春.CSV",
+           "旅の手帖 春号",
+           {"春の", "初夏の", "雨の", "晴れの"},
+           0,
+           "駅から歩いて",
+           "最寄りの駅から、のんびり歩いて出かけましょう。",
+           false},
+          {"旅の手帖 秋.CSV",
+           "旅の手帖 秋号",
+           {"秋の", "晩秋の", "霧の", "夕暮れの"},
+           9,
+           "各駅停車で",
+           "急がない旅には、各駅停車がよく似合います。",
+           true}}},
+    };
 }
 
 } // namespace
 
 std::vector<DemoKioskKind> demoKiosk() {
-    std::vector<DemoKioskKind> kinds(3);
-
-    DemoKioskKind& ekiben = kinds[0];
-    ekiben.fileFolder = folderOf(folders::ekibenFiles);
-    ekiben.pictureFolder = folderOf(folders::ekibenPictures);
-    const std::vector<std::string> boxes = {"幕の内", "鮭", "牛めし", "かにめし", "釜めし"};
-    for (int i = 0; i < 5; ++i)
-        ekiben.pictures.emplace_back(boxes[std::size_t(i)], lunchBox(i));
-    const std::vector<std::string> boxNames = {"幕の内弁当", "鮭弁当", "牛めし", "かにめし",
-                                               "釜めし"};
-    ekiben.files.emplace_back(
-        "春の駅弁.CSV",
-        kioskFile("春の駅弁めぐり",
-                  entries({"北の駅の", "海辺の駅の", "山あいの駅の", "城下町の駅の"}, boxNames,
-                          boxes, 7, "1,100円", "駅のホームで買える、できたての味です。"),
-                  false));
-    ekiben.files.emplace_back(
-        "冬の駅弁.CSV",
-        kioskFile("冬の駅弁, あたたかい味",
-                  entries({"雪国の", "港町の", "高原の", "湯の町の"}, boxNames, boxes, 12,
-                          "1,350円", "寒い日の車内で、ふたを開ければ湯気が立ちます。"),
-                  true));
-
-    DemoKioskKind& trains = kinds[1];
-    trains.fileFolder = folderOf(folders::trainMagazineFiles);
-    trains.pictureFolder = folderOf(folders::trainMagazinePictures);
-    const std::vector<std::string> shots = {"鉄橋", "海岸線", "雪原", "夜行", "特急"};
-    for (int i = 0; i < 5; ++i)
-        trains.pictures.emplace_back(shots[std::size_t(i)], trainScene(i));
-    const std::vector<std::string> themes = {"鉄橋をわたる列車", "海岸線を走る特急",
-                                             "雪原を行く電車", "夜を駆ける寝台列車", "夕日の特急"};
-    trains.files.emplace_back(
-        "列車の旅 創刊号.CSV",
-        kioskFile("月刊 列車の旅 創刊号",
-                  entries({"春 ", "夏 ", "秋 ", "冬 "}, themes, shots, 3, "写真特集",
-                          "季節ごとの線路の景色を、車窓と沿線から紹介します。"),
-                  false));
-    trains.files.emplace_back(
-        "列車の旅 第2号.csv",
-        kioskFile("月刊 列車の旅 第2号",
-                  entries({"朝の", "昼の", "夕方の", "深夜の"}, themes, shots, 19, "連載",
-                          "時刻表を片手に、一日の列車を追いかけました。"),
-                  true));
-
-    DemoKioskKind& travel = kinds[2];
-    travel.fileFolder = folderOf(folders::travelMagazineFiles);
-    travel.pictureFolder = folderOf(folders::travelMagazinePictures);
-    const std::vector<std::string> views = {"湖", "灯台", "紅葉", "温泉", "山"};
-    for (int i = 0; i < 5; ++i)
-        travel.pictures.emplace_back(views[std::size_t(i)], landscape(i));
-    const std::vector<std::string> places = {"みずうみ", "岬の灯台", "紅葉の谷", "湯けむりの町",
-                                             "白い峰"};
-    travel.files.emplace_back(
-        "旅の手帖 春.CSV",
-        kioskFile("旅の手帖 春号",
-                  entries({"春の", "初夏の", "雨の", "晴れの"}, places, views, 0, "駅から歩いて",
-                          "最寄りの駅から、のんびり歩いて出かけましょう。"),
-                  false));
-    travel.files.emplace_back(
-        "旅の手帖 秋.CSV",
-        kioskFile("旅の手帖 秋号",
-                  entries({"秋の", "晩秋の", "霧の", "夕暮れの"}, places, views, 9, "各駅停車で",
-                          "急がない旅には、各駅停車がよく似合います。"),
-                  true));
-
-    for (auto& kind : kinds)
+    std::vector<DemoKioskKind> kinds;
+    for (const KindDesign& design : kindDesigns()) {
+        DemoKioskKind kind;
+        kind.fileFolder = design.fileFolder;
+        kind.pictureFolder = design.pictureFolder;
+        for (std::size_t s = 0; s < design.pictures.size(); ++s)
+            kind.pictures.emplace_back(design.pictures[s], design.draw(int(s)));
         kind.pictures.emplace_back("Null", nullPicture());
+        for (const FileDesign& file : design.files)
+            kind.files.emplace_back(file.name,
+                                    kioskFile(file.title,
+                                              entries(file.groups, design.subjects, design.pictures,
+                                                      file.emptyPicture, file.right, file.body),
+                                              file.onePerLine));
+        kinds.push_back(std::move(kind));
+    }
     return kinds;
 }

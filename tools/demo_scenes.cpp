@@ -42,6 +42,15 @@ void rails(QPainter& p, int railTop, QColor ballast) {
     p.drawRect(QRectF(0, railTop + 1, W, 1));
 }
 
+// The ground from `top` down, the far track's rails on it and the ground between the tracks.
+void groundWithFarTrack(QPainter& p, int top, QColor far, QColor ballast, QColor between) {
+    p.setBrush(far);
+    p.drawRect(QRectF(0, top, W, H - top));
+    rails(p, 110, ballast);
+    p.setBrush(between);
+    p.drawRect(QRectF(0, 120, W, H - 120));
+}
+
 void tiledRoof(QPainter& p, QRectF body, QColor wall, QColor roof) {
     p.setBrush(wall);
     p.drawRect(body);
@@ -134,11 +143,8 @@ DemoScene cityScene() {
             p.setBrush(QColor(150, 164, 186));
             p.drawRect(QRectF(x, top, randomBetween(20, 40), 110 - top));
         }
-        p.setBrush(QColor(118, 128, 110));
-        p.drawRect(QRectF(0, 104, W, H - 104));
-        rails(p, 110, QColor(128, 120, 110));
-        p.setBrush(QColor(90, 84, 78));
-        p.drawRect(QRectF(0, 120, W, H - 120));
+        groundWithFarTrack(p, 104, QColor(118, 128, 110), QColor(128, 120, 110),
+                           QColor(90, 84, 78));
         p.end();
         demo.pictures.emplace_back(s.backgroundImage, bg);
     }
@@ -241,11 +247,7 @@ DemoScene birchScene() {
                                  QPointF(190, 48), QPointF(178, 44)}));
         p.drawPolygon(QPolygonF({QPointF(484, 38), QPointF(520, 28), QPointF(560, 40),
                                  QPointF(532, 45), QPointF(516, 40)}));
-        p.setBrush(QColor(96, 140, 84));
-        p.drawRect(QRectF(0, 96, W, H - 96));
-        rails(p, 110, QColor(140, 132, 118));
-        p.setBrush(QColor(86, 120, 70));
-        p.drawRect(QRectF(0, 120, W, H - 120));
+        groundWithFarTrack(p, 96, QColor(96, 140, 84), QColor(140, 132, 118), QColor(86, 120, 70));
         p.end();
         demo.pictures.emplace_back(s.backgroundImage, bg);
     }

@@ -51,6 +51,20 @@ void drawBogie(QPainter& p, double centre, double railTop, double wheel) {
         p.drawEllipse(QPointF(centre + dx, railTop - wheel * 0.95), wheel * 0.95, wheel * 0.95);
 }
 
+// Side windows spread over the wall between two doors (or a door and a cab end).
+void sideWindows(QPainter& p, double from, double to, double top, double height, double bodyH,
+                 QColor glass) {
+    const double span = to - from;
+    const int panes = std::max(1, int(span / (bodyH * 0.55)));
+    const double gap = bodyH * 0.08;
+    const double width = (span - gap * (panes + 1)) / panes;
+    if (width <= 2)
+        return;
+    p.setBrush(glass);
+    for (int k = 0; k < panes; ++k)
+        p.drawRect(QRectF(from + gap + k * (width + gap), top, width, height));
+}
+
 } // namespace
 
 void drawTrainSide(QPainter& p, const QRectF& area, const TrainLook& look, bool doorsOpen) {
@@ -118,16 +132,7 @@ void drawTrainSide(QPainter& p, const QRectF& area, const TrainLook& look, bool 
         for (int d = 0; d < doors; ++d) {
             const double centre = usableLeft + usable * (d + 0.5) / doors;
             const QRectF door(centre - doorW / 2, doorTop, doorW, doorH);
-            // Side windows between this door and the one before it.
-            const double span = door.left() - previousEdge;
-            const int panes = std::max(1, int(span / (bodyH * 0.55)));
-            const double paneGap = bodyH * 0.08;
-            const double paneW = (span - paneGap * (panes + 1)) / panes;
-            p.setBrush(look.window);
-            if (paneW > 2)
-                for (int k = 0; k < panes; ++k)
-                    p.drawRect(QRectF(previousEdge + paneGap + k * (paneW + paneGap), winTop, paneW,
-                                      winH));
+            sideWindows(p, previousEdge, door.left(), winTop, winH, bodyH, look.window);
             previousEdge = door.right();
             if (doorsOpen) {
                 p.setBrush(QColor(250, 236, 170)); // lit inside of the car
@@ -147,15 +152,7 @@ void drawTrainSide(QPainter& p, const QRectF& area, const TrainLook& look, bool 
                 p.drawRect(QRectF(door.left() + doorW * 0.15, winTop, doorW * 0.7, winH * 0.9));
             }
         }
-        const double lastSpan = usableRight - previousEdge;
-        const int panes = std::max(1, int(lastSpan / (bodyH * 0.55)));
-        const double paneGap = bodyH * 0.08;
-        const double paneW = (lastSpan - paneGap * (panes + 1)) / panes;
-        p.setBrush(look.window);
-        if (paneW > 2)
-            for (int k = 0; k < panes; ++k)
-                p.drawRect(
-                    QRectF(previousEdge + paneGap + k * (paneW + paneGap), winTop, paneW, winH));
+        sideWindows(p, previousEdge, usableRight, winTop, winH, bodyH, look.window);
 
         // Head and tail lights at the driving ends.
         p.setBrush(QColor(255, 250, 200));
