@@ -65,8 +65,13 @@ void TrainRig::runSecond(int passes) {
 }
 
 void TrainRig::runUntil(int last, int passes) {
-    for (readClock(); model.nowSeconds <= last; readClock())
+    while (clockSeconds() <= last)
         runSecond(passes);
+}
+
+double TrainRig::clockSeconds() const {
+    const ClockReading now = clock.now();
+    return serviceSeconds(serviceHour(now.hour), now.minute, now.second);
 }
 
 std::vector<TrainEvent> TrainRig::distinctEvents() const {

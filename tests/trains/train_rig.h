@@ -40,7 +40,8 @@ public:
     void readClock();
     // One second of main-loop passes: both timetables' pick and run, `passes` times.
     void runSecond(int passes = 100);
-    // Every second from the clock's time through the service second `last`.
+    // Every second from the clock's time through the service second `last`; nowSeconds is
+    // `last` afterwards.
     void runUntil(int last, int passes = 100);
 
     // The events recorded so far, each distinct event once per second, in order.
@@ -55,6 +56,7 @@ public:
     std::vector<std::string> failingPictures;
 
 private:
+    double clockSeconds() const;
     Surface recordLoad(const std::filesystem::path& path);
     void collectPlays();
 
