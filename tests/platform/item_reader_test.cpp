@@ -38,6 +38,10 @@ struct SplitCase {
     Items items;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ItemSplitting : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(ItemSplitting, GivesTheItemsInOrder) {
