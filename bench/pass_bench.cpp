@@ -1,0 +1,80 @@
+#include "boards/cell_store.h"
+#include "core/scene_surfaces.h"
+#include "core/station_file.h"
+#include "highlight/imminent_tracker.h"
+#include "highlight/reached_train_latch.h"
+#include "platform/drive.h"
+#include "platform/wall_clock.h"
+#include "trains/arriving_train_pick.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+// A demo station running through its busiest hours: the clock moves on by one second every
+// 100 passes, from 07:00, so that trains are picked, run, stand and leave while it is
+// measured. Pictures come from memory: a pass's own work is measured, not the file reads of
+// the seconds that load a train picture.
+class RunningStation {
+public:
+    RunningStation() {
+        const auto folder = Drive::programDrive().folder(folders::stations);
+        std::filesystem::path first;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (first.empty() || entry.path() < first)
+                first = entry.path();
+        }
+        readStationFile(model, first);
+        fixUpStationData(model);
+        for (int t = 1; t <= 2; ++t) {
+            model.timetable(t).state.currentSlot = 1;
+            model.timetable(t).state.currentRow = 1;
+            for (TrainType& type : model.timetable(t).trainTypes)
+                type.spriteX = -type.entryDistance;
+        }
+    }
+
+    // The second of the coming pass.
+    void tick(int pass) { model.nowSeconds = 7 * 3600 + pass / 100 % 7200; }
+
+    StationModel model;
+    SceneSurfaces surfaces;
+    CellStore cells;
+    FixedWallClock clock;
+    TrainContext ctx{model, surfaces, [](const std::filesystem::path&) { return Surface(8, 4); },
+                     clock};
+};
+
+void BM_TrainPass(benchmark::State& state) {
+    RunningStation station;
+    int pass = 0;
+    for (auto _ : state) {
+        station.tick(pass++);
+        pickArrivingTrain(station.ctx, 1);
+        pickArrivingTrain(station.ctx, 2);
+    }
+    benchmark::DoNotOptimize(station.model.timetable(1).trainTypes[0].spriteX);
+}
+BENCHMARK(BM_TrainPass);
+
+// Both picks and runners, both latches with their painters, and the gated group, as if its
+// grid step came on every pass.
+void BM_PassWithoutComposition(benchmark::State& state) {
+    RunningStation station;
+    int pass = 0;
+    for (auto _ : state) {
+        station.tick(pass++);
+        for (int t = 1; t <= 2; ++t)
+            pickArrivingTrain(station.ctx, t);
+        for (int t = 1; t <= 2; ++t)
+            latchReachedTrains(station.model, station.cells, t);
+        for (int t = 1; t <= 2; ++t)
+            trackImminentTrains(station.model, station.cells, t);
+    }
+    benchmark::DoNotOptimize(station.model.timetable(1).trainTypes[0].spriteX);
+}
+BENCHMARK(BM_PassWithoutComposition);
+
+} // namespace
