@@ -4,6 +4,7 @@
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 #include "platform/drive.h"
+#include "platform/picture_file.h"
 #include "platform/wall_clock.h"
 #include "trains/arriving_train_pick.h"
 
@@ -76,5 +77,22 @@ void BM_PassWithoutComposition(benchmark::State& state) {
     benchmark::DoNotOptimize(station.model.timetable(1).trainTypes[0].spriteX);
 }
 BENCHMARK(BM_PassWithoutComposition);
+
+// In the seconds of a train's picture, every pass loads the picture file anew; this is that
+// load, for the widest train of the station.
+void BM_TrainPictureLoad(benchmark::State& state) {
+    RunningStation station;
+    const TrainType* widest = &station.model.timetable(1).trainTypes[0];
+    for (const TrainType& type : station.model.timetable(1).trainTypes) {
+        if (type.spriteWidth > widest->spriteWidth)
+            widest = &type;
+    }
+    const auto file =
+        Drive::resolve(Drive::programDrive().folder(folders::pictures), widest->imageName + ".bmp");
+    for (auto _ : state)
+        station.surfaces.picture1[6] = loadPicture(file);
+    state.SetLabel(file.filename().string());
+}
+BENCHMARK(BM_TrainPictureLoad)->Unit(benchmark::kMicrosecond);
 
 } // namespace
