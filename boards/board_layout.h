@@ -1,0 +1,58 @@
+#pragma once
+
+#include "boards/board_scroll.h"
+#include "boards/cell_store.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+// Where the board widgets stand on the main window's client area. The window is laid out in
+// twips, 15 to a pixel; every place is converted here and nowhere else.
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// The nearest pixel of a twips position or length.
+int pixels(int twips);
+// A rectangle given in twips, its edges converted one by one so that boxes that touch in
+// twips still touch in pixels.
+QRect pixelRect(int left, int top, int width, int height);
+
+enum class Border { None, Flat, Sunken };
+
+// A solid line figure drawn on a surface, beneath the boxes on it.
+struct LineFigure {
+    QRect rect; // pixels, in the surface's client coordinates
+    std::uint32_t colour;
+};
+
+// A picture box: its place in its container, border and background.
+struct FrameLayout {
+    QRect rect;
+    Border border;
+    std::uint32_t background;
+};
+
+inline constexpr std::uint32_t kButtonFace = 0x8000000F;
+inline constexpr std::uint32_t kInactiveTitleBar = 0x80000003;
+inline constexpr std::uint32_t kActiveBorder = 0x8000000A;
+inline constexpr std::uint32_t kWindowText = 0x80000008;
+inline constexpr std::uint32_t kWindowFrame = 0x80000006;
+
+// Board i = timetable - 1: Picture3(i) on the window, Picture2(i) inside it, Picture5(i) on
+// the window, Picture4(i) inside it; the surfaces at their origin.
+FrameLayout boardViewportLayout(int timetable);
+FrameLayout boardSurfaceLayout(int timetable);
+FrameLayout stripViewportLayout(int timetable);
+FrameLayout stripSurfaceLayout(int timetable);
+
+// A cell on its board surface, an hour label on its strip surface.
+QRect cellRect(const CellId& cell);
+QRect hourLabelRect(int row);
+
+// The row separators of a board surface and of an hour strip surface, and the strip line.
+std::vector<LineFigure> boardLines(int timetable);
+std::vector<LineFigure> stripLines(int timetable);
+
+QRect scrollBarRect(ScrollBarId bar);

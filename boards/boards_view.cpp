@@ -1,0 +1,124 @@
+#include "boards/boards_view.h"
+
+#include "boards/board_cell_edit.h"
+#include "boards/board_colours.h"
+#include "boards/board_fonts.h"
+#include "boards/board_layout.h"
+#include "boards/hour_labels.h"
+#include "boards/picture_box.h"
+
+#include <QPointer>
+#include <QScrollBar>
+
+namespace {
+
+int timetableOf(ScrollBarId id) {
+    return id == ScrollBarId::HScroll1 || id == ScrollBarId::VScroll1 ? 1 : 2;
+}
+
+} // namespace
+
+BoardsView::BoardsView(QWidget* parent, CellStore& cells, BoardScroll& scroll)
+    : QObject(parent), cells_(cells), scroll_(scroll) {
+    for (int t = 1; t <= 2; ++t)
+        buildBoard(parent, t);
+    for (ScrollBarId id : {ScrollBarId::HScroll1, ScrollBarId::HScroll2, ScrollBarId::VScroll1,
+                           ScrollBarId::VScroll2})
+        buildScrollBar(parent, id);
+    // The store and the scroll may outlive the widgets; a change after they are gone shows
+    // nowhere.
+    QPointer<BoardsView> self(this);
+    cells_.setCellListener([self](const CellId& id) {
+        if (self)
+            self->showCell(id);
+    });
+    cells_.setLabelListener([self](int index) {
+        if (self)
+            self->showHourLabel(index);
+    });
+    scroll_.setListener([self](ScrollBarId id) {
+        if (self)
+            self->showScroll(id);
+    });
+}
+
+BoardCellEdit* BoardsView::cellBox(const CellId& id) const {
+    return boxes_[id.timetable - 1][id.row - 1][id.index][id.kind == CellKind::Minute];
+}
+
+void BoardsView::buildBoard(QWidget* parent, int t) {
+    Board& board = boards_[t - 1];
+    board.stripViewport = new PictureBox(parent, stripViewportLayout(t));
+    board.strip =
+        new PictureBox(board.stripViewport->client(), stripSurfaceLayout(t), stripLines(t));
+    board.viewport = new PictureBox(parent, boardViewportLayout(t));
+    board.surface = new PictureBox(board.viewport->client(), boardSurfaceLayout(t), boardLines(t));
+
+    const QFont markFont = markCellFont();
+    const QFont minuteFont = minuteCellFont();
+    forEachSlot([&](int row, int column) {
+        const CellPair pair = cellPair(t, row, column);
+        for (const CellId& id : {pair.mark, pair.minute}) {
+            const bool mark = id.kind == CellKind::Mark;
+            auto* box = new BoardCellEdit(
+                board.surface->client(), cellRect(id), mark ? markFont : minuteFont,
+                (mark ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+            boxes_[t - 1][row - 1][id.index][!mark] = box;
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { cells_.setText(id, text.toStdString()); });
+            showCell(id);
+        }
+    });
+
+    const QColor labelColour = boardColour(kInactiveTitleBar);
+    for (int row = 1; row <= kRows; ++row) {
+        const int index = hourLabelIndex(t, row);
+        auto* label = new BoardCellEdit(board.strip->client(), hourLabelRect(row), minuteFont,
+                                        Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setBackColour(labelColour);
+        labels_[index] = label;
+        connect(label, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+            cells_.setHourLabel(index, text.toStdString());
+        });
+        showHourLabel(index);
+    }
+}
+
+void BoardsView::buildScrollBar(QWidget* parent, ScrollBarId id) {
+    const bool horizontal = id == horizontalBar(timetableOf(id));
+    auto* bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+    bar->setGeometry(scrollBarRect(id));
+    // A board bar runs from 0 at its left or top end down to its Max; the widget runs upwards,
+    // so it holds the negated value.
+    const ScrollBarState& state = scroll_.bar(id);
+    bar->setRange(-state.min, -state.max);
+    // The board moves when a drag ends, not while the thumb is dragged.
+    bar->setTracking(false);
+    bars_[int(id)] = bar;
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, id](int value) { scroll_.setValue(id, -value); });
+    showScroll(id);
+}
+
+void BoardsView::showCell(const CellId& id) {
+    BoardCellEdit* box = cellBox(id);
+    const Cell& cell = cells_.cell(id);
+    box->showText(QString::fromStdString(cell.text));
+    box->setBackColour(boardColour(cell.backColour));
+}
+
+void BoardsView::showHourLabel(int index) {
+    labels_[index]->showText(QString::fromStdString(cells_.hourLabel(index)));
+}
+
+void BoardsView::showScroll(ScrollBarId id) {
+    const ScrollBarState& state = scroll_.bar(id);
+    QScrollBar* bar = bars_[int(id)];
+    bar->setSingleStep(state.smallChange);
+    bar->setPageStep(state.largeChange);
+    bar->setValue(-state.value);
+    const int t = timetableOf(id);
+    Board& board = boards_[t - 1];
+    board.surface->move(pixels(scroll_.boardLeft(t)), pixels(scroll_.boardTop(t)));
+    board.strip->move(0, pixels(scroll_.stripTop(t)));
+}

@@ -1,0 +1,211 @@
+#include "board_fixture.h"
+#include "boards/board_cell_edit.h"
+#include "boards/boards_view.h"
+#include "boards/hour_labels.h"
+#include "boards/mark_cells.h"
+#include "boards/minute_cells.h"
+#include "boards/picture_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+constexpr QRgb kOrange = 0xFFFF8000; // the highlight colour 0x0080FF as the screen shows it
+
+class BoardsViewTest : public testing::Test {
+protected:
+    BoardsViewTest() {
+        host.resize(1018, 698);
+        view = new BoardsView(&host, cells, scroll);
+    }
+
+    // Where a widget's top-left corner stands on the window's client area.
+    QPoint onHost(const QWidget* w) const { return w->mapTo(&host, QPoint(0, 0)); }
+
+    CellStore cells;
+    BoardScroll scroll;
+    QWidget host;
+    BoardsView* view = nullptr;
+};
+
+// Counts the paint events each cell box receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++painted[watched];
+        return false;
+    }
+    std::map<QObject*, int> painted;
+};
+
+TEST_F(BoardsViewTest, WidgetsStandAtTheirPixelPlaces) {
+    // Viewport at 1200, 1560 twips with a 2-pixel border; surface border 2 pixels.
+    EXPECT_EQ(onHost(view->boardViewport(1)), QPoint(80, 104));
+    EXPECT_EQ(onHost(view->boardViewport(2)), QPoint(576, 104));
+    EXPECT_EQ(view->boardViewport(1)->size(), QSize(405, 350));
+    EXPECT_EQ(onHost(view->cellBox(cellPair(1, 1, 1).mark)), QPoint(97, 108));
+    EXPECT_EQ(onHost(view->cellBox(cellPair(1, 1, 1).minute)), QPoint(124, 108));
+    EXPECT_EQ(onHost(view->cellBox(cellPair(2, 22, 30).minute)), QPoint(580 + 1877, 108 + 525));
+    EXPECT_EQ(view->cellBox(cellPair(1, 7, 3).minute)->width(), 24);
+    EXPECT_EQ(view->cellBox(cellPair(1, 8, 3).minute)->width(), 25);
+    EXPECT_EQ(view->cellBox(cellPair(2, 8, 3).minute)->width(), 24);
+    EXPECT_EQ(onHost(view->hourLabelBox(42)), QPoint(48 + 1 + 2, 104 + 1 + 2 + 525));
+    EXPECT_EQ(view->scrollBar(ScrollBarId::HScroll2)->geometry(), QRect(900, 458, 81, 17));
+    EXPECT_EQ(view->scrollBar(ScrollBarId::VScroll1)->geometry(), QRect(24, 373, 17, 81));
+}
+
+TEST_F(BoardsViewTest, ScrollValuesMoveTheSurfaces) {
+    const struct {
+        ScrollBarId bar;
+        int value;
+        QPoint surface; // pixels in the viewport, board of the bar
+        int stripTop;
+    } cases[] = {
+        {ScrollBarId::HScroll1, -5808, {-387, 0}, 0},
+        {ScrollBarId::HScroll2, -23000, {-1533, 0}, 0},
+        {ScrollBarId::HScroll1, -11506, {-767, 0}, 0},
+        {ScrollBarId::VScroll2, -3000, {0, -200}, -200},
+        {ScrollBarId::VScroll1, -3000, {0, -200}, -200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bar " << int(c.bar) << " value " << c.value);
+        const int t = c.bar == ScrollBarId::HScroll1 || c.bar == ScrollBarId::VScroll1 ? 1 : 2;
+        scroll.setValue(c.bar, c.value);
+        EXPECT_EQ(view->boardSurface(t)->pos(), c.surface);
+        EXPECT_EQ(view->stripSurface(t)->pos(), QPoint(0, c.stripTop));
+        EXPECT_EQ(view->scrollBar(c.bar)->value(), -c.value);
+        EXPECT_EQ(view->boardSurface(3 - t)->pos(), QPoint(0, 0));
+        // Every hour label stays level with its row; the strip's flat border is one pixel
+        // thinner than the board's sunken one.
+        for (int row = 1; row <= kRows; ++row)
+            ASSERT_EQ(onHost(view->hourLabelBox(hourLabelIndex(t, row))).y() + 1,
+                      onHost(view->cellBox(cellPair(t, row, 1).mark)).y())
+                << "row " << row;
+        scroll.setValue(c.bar, 0);
+        EXPECT_EQ(view->boardSurface(t)->pos(), QPoint(0, 0));
+    }
+}
+
+TEST_F(BoardsViewTest, UserStepsAreOneUntilTheFirstChangeThenOneHundred) {
+    QScrollBar* bar = view->scrollBar(ScrollBarId::HScroll1);
+    scroll.setValue(ScrollBarId::HScroll1, 0); // the start's reset finds the bar at 0
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 1);
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the right arrow
+    EXPECT_EQ(scroll.value(ScrollBarId::HScroll1), -1);
+    EXPECT_EQ(bar->singleStep(), 100);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(scroll.value(ScrollBarId::HScroll1), -101);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(scroll.value(ScrollBarId::HScroll1), -201);
+    EXPECT_EQ(view->boardSurface(1)->x(), -13);
+
+    QScrollBar* other = view->scrollBar(ScrollBarId::VScroll2);
+    other->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(scroll.value(ScrollBarId::VScroll2), -1);
+    EXPECT_EQ(view->stripSurface(2)->y(), 0);
+}
+
+TEST_F(BoardsViewTest, BoardFollowsTheThumbOnlyWhenTheDragEnds) {
+    QScrollBar* bar = view->scrollBar(ScrollBarId::VScroll1);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(1500);
+    EXPECT_EQ(scroll.value(ScrollBarId::VScroll1), 0);
+    EXPECT_EQ(view->boardSurface(1)->y(), 0);
+    bar->setSliderDown(false);
+    EXPECT_EQ(scroll.value(ScrollBarId::VScroll1), -1500);
+    EXPECT_EQ(view->boardSurface(1)->y(), -100);
+    EXPECT_EQ(view->stripSurface(1)->y(), -100);
+}
+
+TEST_F(BoardsViewTest, RenderedBoardShowsAHighlightedPairAtItsPlace) {
+    host.show();
+    cells.paintPair(1, 2, 0, kHighlightColour);
+    cells.paintPair(2, 1, 6, kHighlightColour);
+    scroll.setValue(ScrollBarId::HScroll2, -5808);
+    const QImage shot = host.grab().toImage();
+    const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {{99, 135}, kOrange},  // left board, row 2, column 1: mark cell
+        {{126, 135}, kOrange}, // and its minute cell
+        {{163, 135}, base},    // column 2 is not painted
+        {{99, 110}, base},     // nor row 1
+        // Right board on its second page: column 7 stands 92 twips right of the viewport.
+        {{584 + 6 + 2, 110}, kOrange},
+        {{584 + 6 + 30, 110}, kOrange},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shot.pixel(c.at), c.colour) << "at " << c.at.x() << ", " << c.at.y();
+
+    cells.paintPair(1, 2, 0, kNormalCellColour);
+    EXPECT_EQ(host.grab().toImage().pixel(99, 135), base);
+}
+
+TEST_F(BoardsViewTest, ColourChangeRepaintsOnlyThatPair) {
+    host.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    for (int t = 1; t <= 2; ++t)
+        forEachSlot([&](int row, int column) {
+            const CellPair pair = cellPair(t, row, column);
+            view->cellBox(pair.mark)->installEventFilter(&counter);
+            view->cellBox(pair.minute)->installEventFilter(&counter);
+        });
+    cells.paintPair(1, 3, 2, kHighlightColour);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.painted.size(), 2u);
+    EXPECT_EQ(counter.painted.count(view->cellBox(cellPair(1, 3, 3).mark)), 1u);
+    EXPECT_EQ(counter.painted.count(view->cellBox(cellPair(1, 3, 3).minute)), 1u);
+}
+
+TEST_F(BoardsViewTest, TypedTextGoesIntoTheStoreAndTheBlankingReadsIt) {
+    auto model = fullBoardStation(8);
+    model->timetable(1).marks[flatIndex(4, 2)] = "";
+    model->timetable(1).minutes[flatIndex(4, 2)] = 33;
+    fillBoardMarks(*model, cells, 1);
+    BoardCellEdit* mark = view->cellBox(cellPair(1, 4, 2).mark);
+    EXPECT_EQ(mark->text(), "");
+
+    for (const char* key : {"急", "行"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(key));
+        QApplication::sendEvent(mark, &press);
+    }
+    EXPECT_EQ(cells.cell(cellPair(1, 4, 2).mark).text, "急行");
+
+    fillBoardMinutes(*model, cells, 1);
+    blankEmptySlots(cells, 1);
+    EXPECT_EQ(view->cellBox(cellPair(1, 4, 2).minute)->text(), "33");
+
+    // The next start writes the mark back, over what was typed.
+    fillBoardMarks(*model, cells, 1);
+    EXPECT_EQ(mark->text(), "");
+}
+
+TEST_F(BoardsViewTest, StoreChangesShowInTheBoxes) {
+    auto model = fullBoardStation(9);
+    model->timetable(2).hours[22] = 25;
+    fillHourLabels(*model, cells);
+    fillBoardMarks(*model, cells, 2);
+    fillBoardMinutes(*model, cells, 2);
+    EXPECT_EQ(view->hourLabelBox(43)->text(), "1");
+    EXPECT_EQ(view->hourLabelBox(0)->text(), "4");
+    const CellPair pair = cellPair(2, 22, 30);
+    EXPECT_EQ(view->cellBox(pair.mark)->text().toStdString(), model->timetable(2).marks[660]);
+    EXPECT_EQ(view->cellBox(pair.minute)->text().toStdString(), cells.cell(pair.minute).text);
+    // The window starts with white minute cells in the left board's first row.
+    EXPECT_EQ(view->cellBox(cellPair(1, 1, 1).minute)->backColour(), QColor(Qt::white));
+}
+
+} // namespace
