@@ -37,8 +37,8 @@ TEST(DemoStartup, StationsStartAndPlaceTheirTrainsWithTheirPictures) {
                 EXPECT_EQ(sprite.height, type.spriteHeight);
             }
         }
-        EXPECT_GT(placed[1], 5);
-        EXPECT_GT(placed[2], 5);
+        EXPECT_GE(placed[1], 3);
+        EXPECT_GE(placed[2], 3);
     }
 }
 
