@@ -2,21 +2,54 @@
 
 #include "core/scene_setup.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
 
-void drawMasked(Surface& back, int x, int y, int w, int h, const Surface& sprite) {
-    blit(back, x, y, w, h, sprite, w, 0, RasterOp::SrcAnd);
-    blit(back, x, y, w, h, sprite, 0, 0, RasterOp::SrcInvert);
-}
+struct Transfer {
+    int dx, dy, w, h;
+    const Surface* src;
+    int sx, sy;
+    RasterOp op;
+};
 
-void drawLayer(const StationModel& model, SceneSurfaces& surfaces, int n) {
+// The transfers of one frame onto the back buffer, in their order.
+class TransferList {
+public:
+    void add(const Transfer& t) { list_[size_++] = t; }
+
+    // A masked sprite: its mask half ANDed, then its picture half XORed.
+    void addMasked(int x, int y, int w, int h, const Surface& sprite) {
+        add({x, y, w, h, &sprite, w, 0, RasterOp::SrcAnd});
+        add({x, y, w, h, &sprite, 0, 0, RasterOp::SrcInvert});
+    }
+
+    // Draws band after band of rows, each with every transfer in order: every pixel sees the
+    // same transfers in the same order as when each transfer covered the frame whole, while
+    // the band being drawn stays in the cache.
+    void drawOnto(Surface& back) const {
+        constexpr int kBandRows = 4;
+        for (int top = 0; top < back.height; top += kBandRows) {
+            const int bottom = std::min(back.height, top + kBandRows);
+            for (int i = 0; i < size_; ++i) {
+                const Transfer& t = list_[i];
+                blitRows(back, top, bottom, t.dx, t.dy, t.w, t.h, *t.src, t.sx, t.sy, t.op);
+            }
+        }
+    }
+
+private:
+    std::array<Transfer, 16> list_{};
+    int size_ = 0;
+};
+
+void addLayer(TransferList& list, const StationModel& model, const SceneSurfaces& surfaces, int n) {
     const SceneLayer& layer = model.scene.layers[n];
-    drawMasked(surfaces.picture1[0], layer.x, layer.y, layer.width, layer.height,
-               surfaces.picture1[layerSurface(n)]);
+    list.addMasked(layer.x, layer.y, layer.width, layer.height, surfaces.picture1[layerSurface(n)]);
 }
 
 // The pixel a coordinate is drawn at: nearest, a half to the even neighbour (the default
@@ -32,7 +65,7 @@ std::optional<int> drawnPixel(double v) {
     return int(r);
 }
 
-void drawTrain(const StationModel& model, SceneSurfaces& surfaces, int t) {
+void addTrain(TransferList& list, const StationModel& model, const SceneSurfaces& surfaces, int t) {
     const TimetableState& state = model.timetable(t).state;
     if (state.currentSlot < 1 || state.currentSlot > kSlots)
         return;
@@ -44,8 +77,7 @@ void drawTrain(const StationModel& model, SceneSurfaces& surfaces, int t) {
     const std::optional<int> y = drawnPixel(type.spriteY);
     if (!x || !y)
         return;
-    drawMasked(surfaces.picture1[0], *x, *y, type.spriteWidth, type.spriteHeight,
-               surfaces.picture1[t == 1 ? 6 : 7]);
+    list.addMasked(*x, *y, type.spriteWidth, type.spriteHeight, surfaces.picture1[t == 1 ? 6 : 7]);
 }
 
 } // namespace
@@ -54,14 +86,16 @@ void composeScene(const StationModel& model, SceneSurfaces& surfaces) {
     Surface& back = surfaces.picture1[0];
     const int w = back.width;
     const int h = back.height;
-    blit(back, 0, 0, w, h, surfaces.picture1[2], 0, 0, RasterOp::SrcCopy);
-    drawLayer(model, surfaces, 1);
-    drawTrain(model, surfaces, 1);
-    drawLayer(model, surfaces, 2);
-    drawTrain(model, surfaces, 2);
-    drawLayer(model, surfaces, 3);
-    blit(back, model.scene.overlayX, model.scene.overlayY, w, h, surfaces.picture1[1], 0, 0,
-         RasterOp::SrcCopy);
-    drawLayer(model, surfaces, 5);
-    drawLayer(model, surfaces, 4);
+    TransferList list;
+    list.add({0, 0, w, h, &surfaces.picture1[2], 0, 0, RasterOp::SrcCopy});
+    addLayer(list, model, surfaces, 1);
+    addTrain(list, model, surfaces, 1);
+    addLayer(list, model, surfaces, 2);
+    addTrain(list, model, surfaces, 2);
+    addLayer(list, model, surfaces, 3);
+    list.add({model.scene.overlayX, model.scene.overlayY, w, h, &surfaces.picture1[1], 0, 0,
+              RasterOp::SrcCopy});
+    addLayer(list, model, surfaces, 5);
+    addLayer(list, model, surfaces, 4);
+    list.drawOnto(back);
 }

@@ -7,20 +7,29 @@ namespace {
 
 using Pixel = std::uint32_t;
 
-// Plain index loops over restrict pointers, so that the compiler vectorises them.
-void combineRow(Pixel* __restrict d, const Pixel* __restrict s, std::int64_t n, RasterOp op) {
+// Rows go in blocks of 8 pixels of fixed length, which the compiler turns into vector
+// instructions at -O2 already, then the rest one by one.
+template <class Combine>
+void combineRow(Pixel* __restrict d, const Pixel* __restrict s, std::int64_t n, Combine combine) {
+    constexpr int kBlock = 8;
+    std::int64_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        for (int j = 0; j < kBlock; ++j)
+            d[i + j] = combine(d[i + j], s[i + j]);
+    for (; i < n; ++i)
+        d[i] = combine(d[i], s[i]);
+}
+
+void combineRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
     switch (op) {
     case RasterOp::SrcCopy:
-        for (std::int64_t i = 0; i < n; ++i)
-            d[i] = s[i];
+        combineRow(d, s, n, [](Pixel, Pixel b) { return b; });
         break;
     case RasterOp::SrcAnd:
-        for (std::int64_t i = 0; i < n; ++i)
-            d[i] &= s[i];
+        combineRow(d, s, n, [](Pixel a, Pixel b) { return a & b; });
         break;
     case RasterOp::SrcInvert:
-        for (std::int64_t i = 0; i < n; ++i)
-            d[i] ^= s[i];
+        combineRow(d, s, n, [](Pixel a, Pixel b) { return a ^ b; });
         break;
     }
 }
@@ -35,20 +44,26 @@ void combineBlackRow(Pixel* d, std::int64_t n, RasterOp op) {
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op) {
+    blitRows(dst, 0, dst.height, dx, dy, w, h, src, sx, sy, op);
+}
+
+void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int h,
+              const Surface& src, int sx, int sy, RasterOp op) {
     if (w <= 0 || h <= 0 || dst.empty())
         return;
     if (&dst == &src) {
         // A block moved within one surface reads the surface as it was before the move.
         const Surface before = src;
-        blit(dst, dx, dy, w, h, before, sx, sy, op);
+        blitRows(dst, firstRow, endRow, dx, dy, w, h, before, sx, sy, op);
         return;
     }
-    // Block columns [c0, c1) land inside dst; of those, [s0, s1) read inside src.
-    // 64-bit, so that no sum of the 32-bit arguments overflows.
+    // Block columns [c0, c1) and rows [r0, r1) land inside dst and its band; of those, [s0, s1)
+    // read inside src. 64-bit, so that no sum of the 32-bit arguments overflows.
     const std::int64_t c0 = std::max<std::int64_t>(0, -std::int64_t(dx));
     const std::int64_t c1 = std::min<std::int64_t>(w, std::int64_t(dst.width) - dx);
-    const std::int64_t r0 = std::max<std::int64_t>(0, -std::int64_t(dy));
-    const std::int64_t r1 = std::min<std::int64_t>(h, std::int64_t(dst.height) - dy);
+    const std::int64_t r0 = std::max<std::int64_t>(0, std::int64_t(std::max(0, firstRow)) - dy);
+    const std::int64_t r1 =
+        std::min<std::int64_t>(h, std::int64_t(std::min(dst.height, endRow)) - dy);
     if (c0 >= c1 || r0 >= r1)
         return;
     const std::int64_t s0 = std::clamp<std::int64_t>(-std::int64_t(sx), c0, c1);

@@ -10,7 +10,8 @@ struct Surface {
     std::vector<std::uint32_t> pixels; // row-major, width * height
 
     Surface() = default;
-    Surface(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+    Surface(int w, int h, std::uint32_t fill = 0)
+        : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
 
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
@@ -26,4 +27,10 @@ enum class RasterOp {
 
 // Transfers a w x h block from (sx, sy) of `src` to (dx, dy) of `dst`, clipped to `dst`.
 // Source pixels outside `src` read as black (0).
-void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+          RasterOp op);
+
+// The same transfer, drawing only the destination rows firstRow .. endRow - 1: a frame made of
+// many transfers is drawn band by band, so that the band stays in the cache.
+void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int h,
+              const Surface& src, int sx, int sy, RasterOp op);

@@ -166,6 +166,25 @@ TEST(Blit, EveryGeometryMatchesThePixelRule) {
     }
 }
 
+TEST(Blit, RowBandsDrawOnlyTheirRowsAndTogetherTheWholeBlock) {
+    const Surface src = numbered(5, 4, 0x00A00000);
+    for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcInvert}) {
+        Surface whole = numbered(7, 5, 0x005A0000);
+        Surface banded = whole;
+        blit(whole, -1, -1, 6, 6, src, 0, 1, op);
+        const int bands[][2] = {{-3, 1}, {1, 2}, {2, 2}, {2, 4}, {4, 9}};
+        for (const auto& band : bands) {
+            const Surface before = banded;
+            blitRows(banded, band[0], band[1], -1, -1, 6, 6, src, 0, 1, op);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 7; ++x)
+                    if (y < band[0] || y >= band[1])
+                        ASSERT_EQ(banded.at(x, y), before.at(x, y)) << "row " << y;
+        }
+        EXPECT_EQ(banded.pixels, whole.pixels) << int(op);
+    }
+}
+
 TEST(Blit, ABlockMovedWithinOneSurfaceReadsItAsBefore) {
     Surface s = numbered(4, 1, 0x10);
     blit(s, 1, 0, 3, 1, s, 0, 0, RasterOp::SrcCopy);
