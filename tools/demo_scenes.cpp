@@ -105,6 +105,22 @@ QImage islandPlatform(int top, int height, QColor canopy, const QString& station
         p.drawRect(QRectF(x + 2, 96, 3, 4));
         p.drawRect(QRectF(x + 25, 96, 3, 4));
     }
+    // People waiting on the platform.
+    const QColor coats[] = {QColor(40, 50, 90), QColor(150, 40, 40), QColor(60, 60, 60),
+                            QColor(200, 170, 90), QColor(70, 110, 80)};
+    for (int i = 0; i < 9; ++i) {
+        const double x = 40 + i * 103 + randomBetween(0, 40);
+        const double height = randomBetween(20, 25);
+        p.setBrush(coats[i % 5]);
+        p.drawRoundedRect(QRectF(x, 100 - height + 5, 7, height - 9), 2, 2);
+        p.setBrush(QColor(30, 30, 34));
+        p.drawRect(QRectF(x + 1, 96, 2, 4));
+        p.drawRect(QRectF(x + 4, 96, 2, 4));
+        p.setBrush(QColor(236, 200, 170));
+        p.drawEllipse(QPointF(x + 3.5, 100 - height + 2), 3, 3);
+        p.setBrush(QColor(40, 30, 24));
+        p.drawChord(QRectF(x + 0.5, 100 - height - 1, 6, 5), 0, 180 * 16);
+    }
     return b.masked();
 }
 
