@@ -115,6 +115,7 @@ TEST_P(KioskChooserTest, ChooseButtonAndDoubleClickHideTheChooserAndShowThatFile
         });
         fresh.openChooser(kind(), drive.drive());
         EXPECT_TRUE(shown);
+        ASSERT_NE(fresh.chooser(kind()), nullptr) << "the chooser was closed, not hidden";
         EXPECT_FALSE(fresh.chooser(kind())->isVisible());
         ASSERT_NE(fresh.viewer(kind()), nullptr);
         EXPECT_TRUE(fresh.viewer(kind())->isVisible());
