@@ -1,9 +1,11 @@
 #include "core/window/quorral2.h"
 
+#include "boards/boards_view.h"
 #include "core/clock_face.h"
 #include "core/window/analog_clock.h"
 #include "core/window/digital_clock.h"
 #include "core/window/program_end.h"
+#include "core/window/scene_view.h"
 #include "core/window/window_fonts.h"
 #include "kiosk/end_on_failure.h"
 #include "kiosk/system_colour.h"
@@ -17,14 +19,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#if __has_include("boards/boards_view.h")
-#include "boards/boards_view.h"
-#define QUORRAL2_HAS_BOARDS_VIEW 1
-#endif
-#if __has_include("core/window/scene_view.h")
-#include "core/window/scene_view.h"
-#define QUORRAL2_HAS_SCENE_VIEW 1
-#endif
 #if __has_include("kiosk/kiosk_menu.h")
 #include "kiosk/kiosk_menu.h"
 #define QUORRAL2_HAS_KIOSK_MENU 1
@@ -98,14 +92,10 @@ Quorral2::Quorral2(StationServices services, std::function<void()> showChooser)
     paint(line1, QPalette::Window, kTopLineColour);
 
     buildHeader(client_);
-#ifdef QUORRAL2_HAS_BOARDS_VIEW
-    new BoardsView(client_, station_.cells(), station_.scroll());
-#endif
-#ifdef QUORRAL2_HAS_SCENE_VIEW
+    boards_ = std::make_unique<BoardsView>(client_, station_.cells(), station_.scroll());
     sceneView_ = new SceneView(client_);
     sceneView_->setObjectName("Picture6");
     sceneView_->setGeometry(toPixels({720, 7500, 14055, 2805}));
-#endif
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -213,11 +203,7 @@ void Quorral2::showHeaders() {
 }
 
 int Quorral2::sceneHeight() const {
-#ifdef QUORRAL2_HAS_SCENE_VIEW
     return sceneView_->contentsRect().height();
-#else
-    return twipsToPixels(2805);
-#endif
 }
 
 void Quorral2::tmcTick() {
@@ -232,9 +218,7 @@ void Quorral2::runPass() {
         if (!station_.loopRuns())
             return;
         station_.pass();
-#ifdef QUORRAL2_HAS_SCENE_VIEW
         sceneView_->showFrame(station_.surfaces().picture1[0]);
-#endif
     });
 }
 

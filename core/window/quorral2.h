@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/window/pass_driver.h"
+#include "core/window/main_loop_driver.h"
 #include "core/window/station.h"
 
 #include <QLabel>
@@ -9,9 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class AnalogClock;
+class BoardsView;
 class DigitalClock;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,9 +34,11 @@ public:
     void loadStation(const std::string& fileName);
 
     Station& station() { return station_; }
-    PassDriver& passDriver() { return driver_; }
+    MainLoopDriver& loopDriver() { return driver_; }
     QTimer& tmcTimer() { return tmc_; }
     const AnalogClock& analogClock() const { return *analog_; }
+    const BoardsView& boardsView() const { return *boards_; }
+    const SceneView& sceneView() const { return *sceneView_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,7 +53,7 @@ private:
 
     Station station_;
     std::function<void()> showChooser_;
-    PassDriver driver_;
+    MainLoopDriver driver_;
     QTimer tmc_;
     QWidget* client_ = nullptr;
     QLineEdit* text4_ = nullptr;
@@ -58,5 +62,6 @@ private:
     AnalogClock* analog_ = nullptr;
     DigitalClock* digital_ = nullptr;
     SceneView* sceneView_ = nullptr;
+    std::unique_ptr<BoardsView> boards_;
     bool shownOnce_ = false;
 };

@@ -7,17 +7,13 @@
 #include "core/main_loop_gate.h"
 #include "core/scene_setup.h"
 #include "core/service_clock.h"
+#include "core/sound_bank.h"
 #include "core/station_file.h"
 #include "core/window/main_loop_pass.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
 #include "platform/picture_file.h"
 #include "trains/startup_placement.h"
-
-#if __has_include("core/sound_bank.h")
-#include "core/sound_bank.h"
-#define QUORRAL2_HAS_SOUND_BANK 1
-#endif
 
 namespace {
 constexpr std::int16_t kTrue = -1;
@@ -53,9 +49,7 @@ void Station::startUp(const std::string& fileName, int sceneHeight) {
     loadSceneLayers(model_, surfaces_, services_.drive);
     buildTrainImagePaths(model_, services_.drive);
     resetSpritePositions(model_);
-#ifdef QUORRAL2_HAS_SOUND_BANK
     loadSoundBank(model_, services_.sound, services_.drive);
-#endif
     setUpTrainsAndHighlight();
     model_.stopLoopFlag = 0;
 }

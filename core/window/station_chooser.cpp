@@ -9,8 +9,10 @@
 #include "kiosk/twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 constexpr std::uint32_t kButtonFace = 0x8000000F;
@@ -31,6 +33,8 @@ ZorvaneStartup::ZorvaneStartup(StationServices services)
     setObjectName("Zorvane起動");
     setWindowTitle(QStringLiteral("Quorral2"));
     resize(twipsToPixels(8580), twipsToPixels(3525));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, resolveColour(kButtonFace));

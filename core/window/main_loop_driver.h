@@ -11,10 +11,10 @@
 // Drives the main loop's passes from the Qt event loop: one pass every 10 ms of the tick
 // counter, waiting for window events in between; returning to the event loop after a pass
 // is its yield. No pass is made while a modal window of the program is open.
-class PassDriver : public QObject {
+class MainLoopDriver : public QObject {
     Q_OBJECT
 public:
-    PassDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent = nullptr);
+    MainLoopDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent = nullptr);
 
     // The first pass comes as soon as the event loop runs.
     void start();

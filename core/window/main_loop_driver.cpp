@@ -1,26 +1,27 @@
-#include "core/window/pass_driver.h"
+#include "core/window/main_loop_driver.h"
 
 #include <QApplication>
 
-PassDriver::PassDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent)
+MainLoopDriver::MainLoopDriver(const TickCounter& ticks, std::function<void()> pass,
+                               QObject* parent)
     : QObject(parent), ticks_(ticks), pass_(std::move(pass)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &PassDriver::onTimer);
+    connect(&timer_, &QTimer::timeout, this, &MainLoopDriver::onTimer);
 }
 
-void PassDriver::start() {
+void MainLoopDriver::start() {
     pacer_.start(ticks_.ticks());
     running_ = true;
     timer_.start(0);
 }
 
-void PassDriver::stop() {
+void MainLoopDriver::stop() {
     running_ = false;
     timer_.stop();
 }
 
-void PassDriver::onTimer() {
+void MainLoopDriver::onTimer() {
     // A modal kiosk chooser or the staff roll holds the loop in its yield.
     if (QApplication::activeModalWidget() != nullptr) {
         timer_.start(int(PassPacer::kPeriod));
@@ -34,7 +35,7 @@ void PassDriver::onTimer() {
         arm();
 }
 
-void PassDriver::arm() {
+void MainLoopDriver::arm() {
     const std::uint32_t wait = pacer_.wait(ticks_.ticks());
     timer_.start(int(wait > PassPacer::kPeriod ? PassPacer::kPeriod : wait));
 }
