@@ -1,31 +1,28 @@
 #include "platform/sdl_sound.h"
 
 #include "platform/failure.h"
+#include "platform/wave_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <array>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Output format of the mixer; every wave file is converted to it when it is loaded.
+// Output format of the mixer, 16-bit stereo; every wave file is converted to it when it is
+// loaded, so a play mixes samples as they are.
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;
 // Mixing channels: more than the 120 buffers of a station, so every buffer can sound at once.
 constexpr int kMixChannels = 128;
 
-bool isWaveFile(const std::filesystem::path& file) {
-    std::array<char, 12> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(header.data(), header.size()))
-        return false;
-    const std::string h(header.data(), header.size());
-    return h.compare(0, 4, "RIFF") == 0 && h.compare(8, 4, "WAVE") == 0;
-}
+using Samples = std::vector<std::int16_t>; // interleaved left, right
 
 } // namespace
 
@@ -35,7 +32,8 @@ public:
     SdlMixer() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             throw Failure(std::string("no sound device could be opened: ") + SDL_GetError());
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        // No format change allowed: SDL converts for the hardware, and the samples stay ours.
+        if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kChunkSize, nullptr, 0) != 0) {
             const std::string reason = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             throw Failure("no sound device could be opened: " + reason);
@@ -61,11 +59,28 @@ public:
 
 namespace {
 
+// SDL_mixer's own decoder, for the wave encodings decodeWave leaves to it (compressed ones).
+Samples decodeWithSdl(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (!chunk)
+        throw Failure("cannot load the sound " + file.string() + ": " + Mix_GetError());
+    Samples samples(chunk->alen / sizeof(std::int16_t));
+    std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+    Mix_FreeChunk(chunk);
+    return samples;
+}
+
 class SdlSoundBuffer : public SoundBuffer {
 public:
-    SdlSoundBuffer(std::shared_ptr<SdlMixer> mixer, Mix_Chunk* chunk)
-        : mixer_(std::move(mixer)), chunk_(chunk) {}
-    // Freeing a chunk stops the channels that play it.
+    SdlSoundBuffer(std::shared_ptr<SdlMixer> mixer, std::shared_ptr<const Samples> samples)
+        : mixer_(std::move(mixer)), samples_(std::move(samples)),
+          chunk_(Mix_QuickLoad_RAW(
+              reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples_->data())),
+              Uint32(samples_->size() * sizeof(std::int16_t)))) {
+        if (!chunk_)
+            throw Failure(std::string("cannot make a sound buffer: ") + Mix_GetError());
+    }
+    // Freeing a chunk stops the channels that play it; its samples are released after.
     ~SdlSoundBuffer() override { Mix_FreeChunk(chunk_); }
     SdlSoundBuffer(const SdlSoundBuffer&) = delete;
     SdlSoundBuffer& operator=(const SdlSoundBuffer&) = delete;
@@ -80,6 +95,7 @@ public:
 
 private:
     std::shared_ptr<SdlMixer> mixer_; // keeps the output open for as long as the chunk lives
+    std::shared_ptr<const Samples> samples_;
     Mix_Chunk* chunk_;
     int channel_ = -1;
 };
@@ -88,20 +104,31 @@ class SdlSoundDevice : public SoundDevice {
 public:
     explicit SdlSoundDevice(std::shared_ptr<SdlMixer> mixer) : mixer_(std::move(mixer)) {}
 
+    // Buffers made from one file share its decoded samples but play on their own.
     std::shared_ptr<SoundBuffer> createBufferFromFile(const std::filesystem::path& file) override {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
-            throw Failure("cannot load the sound " + file.string() + ": no such file");
-        if (!isWaveFile(file))
-            throw Failure("cannot load the sound " + file.string() + ": not a wave file");
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-        if (!chunk)
-            throw Failure("cannot load the sound " + file.string() + ": " + Mix_GetError());
-        return std::make_shared<SdlSoundBuffer>(mixer_, chunk);
+        auto found = decoded_.find(file);
+        if (found == decoded_.end())
+            found = decoded_.emplace(file, std::make_shared<const Samples>(decode(file))).first;
+        return std::make_shared<SdlSoundBuffer>(mixer_, found->second);
     }
 
 private:
+    static Samples decode(const std::filesystem::path& file) {
+        std::error_code error;
+        std::ifstream in(file, std::ios::binary);
+        if (!std::filesystem::is_regular_file(file, error) || !in)
+            throw Failure("cannot load the sound " + file.string() + ": no such file");
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::optional<Samples> samples = decodeWave(bytes, kFrequency, file);
+        if (!samples)
+            samples = decodeWithSdl(file);
+        if (samples->empty())
+            samples->assign(2, 0); // one silent frame: a chunk has at least one
+        return std::move(*samples);
+    }
+
     std::shared_ptr<SdlMixer> mixer_;
+    std::map<std::filesystem::path, std::shared_ptr<const Samples>> decoded_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
+#include "tests/platform/wave_bytes.h"
 
 #include <QTemporaryDir>
 #include <SDL.h>
@@ -19,44 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct WaveFormat {
-    std::uint16_t tag; // 1 PCM, 3 IEEE float
-    std::uint16_t channels;
-    std::uint32_t rate;
-    std::uint16_t bits;
-};
-
-void put16(std::string& out, std::uint32_t v) {
-    out += char(v & 0xFF);
-    out += char(v >> 8 & 0xFF);
-}
-void put32(std::string& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-// A wave file of `seconds` of silence in the given format.
-std::string waveBytes(const WaveFormat& f, double seconds) {
-    const std::uint32_t align = f.channels * f.bits / 8;
-    const std::uint32_t dataSize = std::uint32_t(f.rate * seconds) * align;
-    std::string fmt;
-    put16(fmt, f.tag);
-    put16(fmt, f.channels);
-    put32(fmt, f.rate);
-    put32(fmt, f.rate * align);
-    put16(fmt, align);
-    put16(fmt, f.bits);
-    std::string out = "RIFF";
-    put32(out, 4 + 8 + std::uint32_t(fmt.size()) + 8 + dataSize);
-    out += "WAVEfmt ";
-    put32(out, std::uint32_t(fmt.size()));
-    out += fmt;
-    out += "data";
-    put32(out, dataSize);
-    out += std::string(dataSize, f.bits == 8 ? char(0x80) : char(0));
-    return out;
-}
 
 const WaveFormat kPcm16Stereo{1, 2, 22050, 16};
 
@@ -81,8 +44,8 @@ protected:
 
 TEST_F(SdlSound, WaveFilesOfAnyFormatLoadAndPlay) {
     const WaveFormat formats[] = {
-        {1, 1, 11025, 8},  {1, 2, 22050, 16}, {1, 1, 44100, 16},
-        {1, 2, 48000, 24}, {1, 2, 8000, 32},  {3, 1, 22050, 32},
+        {1, 1, 11025, 8}, {1, 2, 22050, 16}, {1, 1, 44100, 16}, {1, 2, 48000, 24},
+        {1, 2, 8000, 32}, {3, 1, 22050, 32}, {7, 1, 8000, 8}, // mu-law, decoded by SDL_mixer
     };
     auto device = system_.createDevice();
     std::vector<std::shared_ptr<SoundBuffer>> buffers;
