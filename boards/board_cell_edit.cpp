@@ -7,6 +7,13 @@
 
 #include <limits>
 
+namespace {
+
+// The room a line edit leaves between its edge and its text.
+constexpr int kTextMargin = 2;
+
+} // namespace
+
 BoardCellEdit::BoardCellEdit(QWidget* parent, const QRect& rect, const QFont& font,
                              Qt::Alignment alignment)
     : QLineEdit(parent) {
@@ -16,31 +23,57 @@ BoardCellEdit::BoardCellEdit(QWidget* parent, const QRect& rect, const QFont& fo
     setFrame(false);
     setFocusPolicy(Qt::ClickFocus);
     setMaxLength(std::numeric_limits<int>::max());
-    // The box paints its own back colour; the line edit's panel stays see-through, so a change
-    // of colour is a repaint and not a palette change.
+    // The box paints its own back colour; the line edit's panel stays see-through.
     QPalette see = palette();
     see.setColor(QPalette::Base, Qt::transparent);
     setPalette(see);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        shown_ = text;
+        shownUtf8_ = text.toStdString();
+    });
 }
 
-void BoardCellEdit::setBackColour(const QColor& colour) {
-    if (colour == backColour_)
+void BoardCellEdit::showText(const std::string& text) {
+    if (text == shownUtf8_)
         return;
-    backColour_ = colour;
+    shownUtf8_ = text;
+    shown_ = QString::fromStdString(text);
+    if (hasFocus())
+        setText(shown_);
+    else
+        update();
+}
+
+void BoardCellEdit::showColour(std::uint32_t colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    backColour_ = boardColour(colour);
     update();
 }
 
-void BoardCellEdit::showText(const QString& text) {
-    if (text != this->text())
-        setText(text);
+void BoardCellEdit::focusInEvent(QFocusEvent* event) {
+    if (text() != shown_)
+        setText(shown_);
+    QLineEdit::focusInEvent(event);
 }
 
 void BoardCellEdit::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), backColour_);
-        painter.setPen(boardColour(kWindowFrame));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QPainter painter(this);
+    painter.fillRect(rect(), backColour_);
+    painter.setPen(boardColour(kWindowFrame));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!hasFocus()) {
+        const QRect room = rect().adjusted(kTextMargin, 0, -kTextMargin, 0);
+        // Like the line edit with its caret at the end, a text too long for the box shows
+        // its end.
+        Qt::Alignment align = alignment();
+        if (fontMetrics().horizontalAdvance(shown_) > room.width())
+            align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(room, int(align), shown_);
+        return;
     }
+    painter.end();
     QLineEdit::paintEvent(event);
 }

@@ -1,7 +1,6 @@
 #include "boards/boards_view.h"
 
 #include "boards/board_cell_edit.h"
-#include "boards/board_colours.h"
 #include "boards/board_fonts.h"
 #include "boards/board_layout.h"
 #include "boards/hour_labels.h"
@@ -70,12 +69,11 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
         }
     });
 
-    const QColor labelColour = boardColour(kInactiveTitleBar);
     for (int row = 1; row <= kRows; ++row) {
         const int index = hourLabelIndex(t, row);
         auto* label = new BoardCellEdit(board.strip->client(), hourLabelRect(row), minuteFont,
                                         Qt::AlignHCenter | Qt::AlignVCenter);
-        label->setBackColour(labelColour);
+        label->showColour(kInactiveTitleBar);
         labels_[index] = label;
         connect(label, &QLineEdit::textEdited, this, [this, index](const QString& text) {
             cells_.setHourLabel(index, text.toStdString());
@@ -103,12 +101,12 @@ void BoardsView::buildScrollBar(QWidget* parent, ScrollBarId id) {
 void BoardsView::showCell(const CellId& id) {
     BoardCellEdit* box = cellBox(id);
     const Cell& cell = cells_.cell(id);
-    box->showText(QString::fromStdString(cell.text));
-    box->setBackColour(boardColour(cell.backColour));
+    box->showText(cell.text);
+    box->showColour(cell.backColour);
 }
 
 void BoardsView::showHourLabel(int index) {
-    labels_[index]->showText(QString::fromStdString(cells_.hourLabel(index)));
+    labels_[index]->showText(cells_.hourLabel(index));
 }
 
 void BoardsView::showScroll(ScrollBarId id) {

@@ -10,21 +10,6 @@
 
 namespace {
 
-// The board steps of a station start, in their order.
-void runBoardSteps(const StationModel& model, CellStore& cells) {
-    fillHourLabels(model, cells);
-    for (int t = 1; t <= 2; ++t)
-        fillBoardMarks(model, cells, t);
-    for (int t = 1; t <= 2; ++t)
-        resetBoardMarkColours(cells, t);
-    for (int t = 1; t <= 2; ++t)
-        resetBoardMinuteColours(cells, t);
-    for (int t = 1; t <= 2; ++t)
-        fillBoardMinutes(model, cells, t);
-    for (int t = 1; t <= 2; ++t)
-        blankEmptySlots(cells, t);
-}
-
 // Sets every cell of both boards to a text and colour that no step writes.
 void scribbleOverBoards(CellStore& cells) {
     for (int t = 1; t <= 2; ++t)

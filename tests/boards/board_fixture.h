@@ -1,5 +1,8 @@
 #pragma once
 
+#include "boards/hour_labels.h"
+#include "boards/mark_cells.h"
+#include "boards/minute_cells.h"
 #include "core/station_model.h"
 
 #include <memory>
@@ -21,4 +24,19 @@ inline std::unique_ptr<StationModel> fullBoardStation(int seed) {
         }
     }
     return model;
+}
+
+// The board steps of a station start, in their order.
+inline void runBoardSteps(const StationModel& model, CellStore& cells) {
+    fillHourLabels(model, cells);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMarks(model, cells, t);
+    for (int t = 1; t <= 2; ++t)
+        resetBoardMarkColours(cells, t);
+    for (int t = 1; t <= 2; ++t)
+        resetBoardMinuteColours(cells, t);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMinutes(model, cells, t);
+    for (int t = 1; t <= 2; ++t)
+        blankEmptySlots(cells, t);
 }

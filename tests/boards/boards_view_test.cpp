@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -172,25 +173,49 @@ TEST_F(BoardsViewTest, ColourChangeRepaintsOnlyThatPair) {
 
 TEST_F(BoardsViewTest, TypedTextGoesIntoTheStoreAndTheBlankingReadsIt) {
     auto model = fullBoardStation(8);
-    model->timetable(1).marks[flatIndex(4, 2)] = "";
-    model->timetable(1).minutes[flatIndex(4, 2)] = 33;
+    Timetable& left = model->timetable(1);
+    left.marks[flatIndex(4, 2)] = "";
+    left.minutes[flatIndex(4, 2)] = 33;
+    left.marks[flatIndex(4, 3)] = "快1";
+    left.minutes[flatIndex(4, 3)] = 44;
     fillBoardMarks(*model, cells, 1);
-    BoardCellEdit* mark = view->cellBox(cellPair(1, 4, 2).mark);
-    EXPECT_EQ(mark->text(), "");
+    host.show();
+    QApplication::setActiveWindow(&host);
 
-    for (const char* key : {"急", "行"}) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(key));
-        QApplication::sendEvent(mark, &press);
+    const struct {
+        int column;
+        std::vector<std::pair<Qt::Key, const char*>> keys;
+        const char* mark;
+        const char* minute;
+    } cases[] = {
+        {2, {{Qt::Key_unknown, "急"}, {Qt::Key_unknown, "行"}}, "急行", "33"},
+        {3, {{Qt::Key_End, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}}, "", ""},
+    };
+    for (const auto& c : cases) {
+        BoardCellEdit* box = view->cellBox(cellPair(1, 4, c.column).mark);
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        for (const auto& [key, text] : c.keys) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(text));
+            QApplication::sendEvent(box, &press);
+        }
+        EXPECT_EQ(cells.cell(cellPair(1, 4, c.column).mark).text, c.mark);
+        EXPECT_EQ(box->shownText().toStdString(), c.mark);
     }
-    EXPECT_EQ(cells.cell(cellPair(1, 4, 2).mark).text, "急行");
+    view->cellBox(cellPair(1, 1, 1).mark)->setFocus(Qt::MouseFocusReason);
 
     fillBoardMinutes(*model, cells, 1);
     blankEmptySlots(cells, 1);
-    EXPECT_EQ(view->cellBox(cellPair(1, 4, 2).minute)->text(), "33");
+    for (const auto& c : cases)
+        EXPECT_EQ(view->cellBox(cellPair(1, 4, c.column).minute)->shownText().toStdString(),
+                  c.minute);
 
-    // The next start writes the mark back, over what was typed.
+    // The next start writes the marks back, over what was typed.
     fillBoardMarks(*model, cells, 1);
-    EXPECT_EQ(mark->text(), "");
+    EXPECT_EQ(view->cellBox(cellPair(1, 4, 2).mark)->shownText(), "");
+    EXPECT_EQ(view->cellBox(cellPair(1, 4, 3).mark)->shownText(), "快1");
+    // The box being edited takes a new text into its line edit at once.
+    EXPECT_EQ(view->cellBox(cellPair(1, 1, 1).mark)->text().toStdString(), left.marks[1]);
 }
 
 TEST_F(BoardsViewTest, StoreChangesShowInTheBoxes) {
@@ -199,11 +224,11 @@ TEST_F(BoardsViewTest, StoreChangesShowInTheBoxes) {
     fillHourLabels(*model, cells);
     fillBoardMarks(*model, cells, 2);
     fillBoardMinutes(*model, cells, 2);
-    EXPECT_EQ(view->hourLabelBox(43)->text(), "1");
-    EXPECT_EQ(view->hourLabelBox(0)->text(), "4");
+    EXPECT_EQ(view->hourLabelBox(43)->shownText(), "1");
+    EXPECT_EQ(view->hourLabelBox(0)->shownText(), "4");
     const CellPair pair = cellPair(2, 22, 30);
-    EXPECT_EQ(view->cellBox(pair.mark)->text().toStdString(), model->timetable(2).marks[660]);
-    EXPECT_EQ(view->cellBox(pair.minute)->text().toStdString(), cells.cell(pair.minute).text);
+    EXPECT_EQ(view->cellBox(pair.mark)->shownText().toStdString(), model->timetable(2).marks[660]);
+    EXPECT_EQ(view->cellBox(pair.minute)->shownText().toStdString(), cells.cell(pair.minute).text);
     // The window starts with white minute cells in the left board's first row.
     EXPECT_EQ(view->cellBox(cellPair(1, 1, 1).minute)->backColour(), QColor(Qt::white));
 }
