@@ -88,43 +88,32 @@ protected:
 };
 
 TEST_F(ComposeScene, ElementsStackInTheirDrawOrder) {
-    // Every element covers the pixel (5, 2); with elements 0..i present, element i shows there.
-    enum Element { Layer1, Train1, Layer2, Train2, Layer3, Overlay, Layer5, Layer4, Count };
-    const char* names[] = {"layer 1", "train 1", "layer 2", "train 2",
-                           "layer 3", "overlay", "layer 5", "layer 4"};
-    for (int last = Layer1; last < Count; ++last) {
+    // Every element covers the pixel (5, 2); with the elements up to one present, that one
+    // shows there.
+    enum Kind { Layer, Train, Overlay };
+    struct Element {
+        const char* name;
+        Kind kind;
+        int n, x, y; // n: the layer or the timetable
+    };
+    const Element order[] = {
+        {"layer 1", Layer, 1, 4, 1}, {"train 1", Train, 1, 4, 1}, {"layer 2", Layer, 2, 5, 2},
+        {"train 2", Train, 2, 3, 0}, {"layer 3", Layer, 3, 5, 0}, {"overlay", Overlay, 0, 5, 2},
+        {"layer 5", Layer, 5, 3, 2}, {"layer 4", Layer, 4, 5, 2},
+    };
+    const auto colour = [](int i) { return std::uint32_t(0x00010101 * (i + 1)); };
+    for (int last = 0; last < int(std::size(order)); ++last) {
         reset();
-        const auto colour = [](int e) { return std::uint32_t(0x00010101 * (e + 1)); };
-        for (int e = Layer1; e <= last; ++e) {
-            Surface sprite = solidSprite(3, 3, colour(e));
-            switch (e) {
-            case Layer1:
-                setLayer(1, 4, 1, sprite);
-                break;
-            case Train1:
-                setTrain(1, 0, 4.0, 1.0, sprite);
-                break;
-            case Layer2:
-                setLayer(2, 5, 2, sprite);
-                break;
-            case Train2:
-                setTrain(2, 0, 3.0, 0.0, sprite);
-                break;
-            case Layer3:
-                setLayer(3, 5, 0, sprite);
-                break;
-            case Overlay:
-                setOverlay(5, 2, Surface(20, 6, colour(e)));
-                break;
-            case Layer5:
-                setLayer(5, 3, 2, sprite);
-                break;
-            case Layer4:
-                setLayer(4, 5, 2, sprite);
-                break;
-            }
+        for (int i = 0; i <= last; ++i) {
+            const Element& e = order[i];
+            if (e.kind == Layer)
+                setLayer(e.n, e.x, e.y, solidSprite(3, 3, colour(i)));
+            else if (e.kind == Train)
+                setTrain(e.n, 0, e.x, e.y, solidSprite(3, 3, colour(i)));
+            else
+                setOverlay(e.x, e.y, Surface(20, 6, colour(i)));
         }
-        EXPECT_EQ(compose().at(5, 2), colour(last)) << "up to " << names[last];
+        EXPECT_EQ(compose().at(5, 2), colour(last)) << "up to " << order[last].name;
     }
 }
 
