@@ -1,6 +1,8 @@
 #include "tests/tools/demo_drive_support.h"
 
 #include "core/schedule.h"
+#include "core/station_file.h"
+#include "platform/item_reader.h"
 #include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
 #include "tools/demo_calibration.h"
@@ -68,6 +70,18 @@ TEST(DemoStations, ReadWithTheProgramsReaderInCodePage932) {
                 ++hourRows;
         }
         EXPECT_EQ(hourRows, 44);
+
+        ItemReader reader(station.path);
+        while (reader.next())
+            ;
+        EXPECT_EQ(reader.count(), kStationFileItems);
+        // The last two rows are written as the hours after midnight; the fix-up makes them 24, 25.
+        StationModel asWritten;
+        readStationFile(asWritten, station.path);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(asWritten.timetable(t).hours[21], 0);
+            EXPECT_EQ(asWritten.timetable(t).hours[22], 1);
+        }
     }
     EXPECT_TRUE(flags.count("左空"));
     EXPECT_TRUE(flags.count("右空"));
