@@ -218,6 +218,22 @@ TEST_F(BoardsViewTest, TypedTextGoesIntoTheStoreAndTheBlankingReadsIt) {
     EXPECT_EQ(view->cellBox(cellPair(1, 1, 1).mark)->text().toStdString(), left.marks[1]);
 }
 
+TEST_F(BoardsViewTest, TypedHourLabelLastsUntilTheNextFill) {
+    auto model = fullBoardStation(10);
+    fillHourLabels(*model, cells);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    BoardCellEdit* label = view->hourLabelBox(21);
+    label->setFocus(Qt::MouseFocusReason);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    QApplication::sendEvent(label, &press);
+    EXPECT_EQ(cells.hourLabel(21), "49");
+    view->cellBox(cellPair(1, 1, 1).mark)->setFocus(Qt::MouseFocusReason);
+
+    fillHourLabels(*model, cells);
+    EXPECT_EQ(label->shownText(), "4");
+}
+
 TEST_F(BoardsViewTest, StoreChangesShowInTheBoxes) {
     auto model = fullBoardStation(9);
     model->timetable(2).hours[22] = 25;
