@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -30,56 +31,103 @@ bool isHalfWidthKana(unsigned char b) {
     return b >= 0xA1 && b <= 0xDF;
 }
 
-const char* const kReplacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
+constexpr char16_t kReplacement = 0xFFFD;
 
-// ICU's table for code page 932 maps the ASCII controls 0x1A, 0x1C and 0x7F differently
-// from Windows and drops a lone lead byte at the end, so ASCII is copied as it is, the
-// byte structure is checked here, and only whole non-ASCII characters go to the decoder.
-class Cp932Decoder {
+// Every non-ASCII character of code page 932 as the "windows-31j" decoder gives it, decoded
+// once: a half-width kana at its byte, a double-byte character at lead << 8 | trail.
+// ICU's table moves the ASCII controls 0x1A, 0x1C and 0x7F and drops a lone lead byte at
+// the end, so ASCII is copied as it is and the byte structure is checked by the reader.
+class Cp932Table {
 public:
-    Cp932Decoder() : decoder_("windows-31j", QStringConverter::Flag::Stateless) {}
-
-    std::string decode(const std::string& bytes) {
-        std::string out;
-        out.reserve(bytes.size() + bytes.size() / 2);
-        std::string run;
-        const auto flushRun = [&] {
-            if (run.empty())
-                return;
-            decoder_.resetState();
-            QString text = decoder_.decode(QByteArrayView(run.data(), qsizetype(run.size())));
-            // What the decoder could not map arrives as its substitute U+001A.
-            text.replace(QChar(0x1A), QChar(0xFFFD));
-            out += text.toStdString();
-            run.clear();
-        };
-        const std::size_t n = bytes.size();
-        for (std::size_t i = 0; i < n;) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            if (b < 0x80) {
-                flushRun();
-                out += char(b);
-                ++i;
-            } else if (isHalfWidthKana(b)) {
-                run += char(b);
-                ++i;
-            } else if (isLeadByte(b) && i + 1 < n &&
-                       isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-                run.append(bytes, i, 2);
-                i += 2;
-            } else {
-                flushRun();
-                out += kReplacement;
-                ++i;
-            }
+    Cp932Table() : units_(0x10000, kReplacement) {
+        QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+        std::vector<int> codes;
+        for (int b = 0xA1; b <= 0xDF; ++b)
+            codes.push_back(b);
+        decodeAll(decoder, codes);
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(lead))
+                continue;
+            codes.clear();
+            for (int trail = 0x40; trail <= 0xFC; ++trail)
+                if (isTrailByte(trail))
+                    codes.push_back(lead << 8 | trail);
+            decodeAll(decoder, codes);
         }
-        flushRun();
-        return out;
     }
 
+    char16_t operator[](int code) const { return units_[code]; }
+
 private:
-    QStringDecoder decoder_;
+    static std::string bytesOf(int code) {
+        return code > 0xFF ? std::string{char(code >> 8), char(code)} : std::string(1, char(code));
+    }
+
+    // One call for a whole row of characters; should the decoder not give one unit per
+    // character, each character of the row is decoded on its own.
+    void decodeAll(QStringDecoder& decoder, const std::vector<int>& codes) {
+        std::string bytes;
+        for (int code : codes)
+            bytes += bytesOf(code);
+        const QString row = decode(decoder, bytes);
+        if (row.size() == qsizetype(codes.size())) {
+            for (std::size_t k = 0; k < codes.size(); ++k)
+                store(codes[k], row[qsizetype(k)].unicode());
+            return;
+        }
+        for (int code : codes) {
+            const QString one = decode(decoder, bytesOf(code));
+            if (one.size() == 1)
+                store(code, one[0].unicode());
+        }
+    }
+
+    static QString decode(QStringDecoder& decoder, const std::string& bytes) {
+        decoder.resetState();
+        return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
+
+    // What the decoder cannot map arrives as its substitute U+001A.
+    void store(int code, char16_t unit) { units_[code] = unit == 0x1A ? kReplacement : unit; }
+
+    std::vector<char16_t> units_;
 };
+
+void appendUtf8(std::string& out, char16_t unit) {
+    if (unit < 0x80) {
+        out += char(unit);
+    } else if (unit < 0x800) {
+        out += char(0xC0 | unit >> 6);
+        out += char(0x80 | (unit & 0x3F));
+    } else {
+        out += char(0xE0 | unit >> 12);
+        out += char(0x80 | (unit >> 6 & 0x3F));
+        out += char(0x80 | (unit & 0x3F));
+    }
+}
+
+// Bytes in code page 932 as UTF-8; a byte that starts no character becomes U+FFFD.
+std::string decodeCp932(const std::string& bytes) {
+    static const Cp932Table table;
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2 + 3);
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            out += char(b);
+        } else if (isHalfWidthKana(b)) {
+            appendUtf8(out, table[b]);
+        } else if (isLeadByte(b) && i + 1 < n &&
+                   isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+            appendUtf8(out, table[b << 8 | static_cast<unsigned char>(bytes[i + 1])]);
+            ++i;
+        } else {
+            appendUtf8(out, kReplacement);
+        }
+    }
+    return out;
+}
 
 bool isAscii(const std::string& bytes) {
     for (char c : bytes)
@@ -100,7 +148,6 @@ struct ItemReader::Impl {
     bool itemOwed = false;
     std::int64_t count = 0;
     std::string item;
-    Cp932Decoder decoder;
 
     ~Impl() {
         if (file)
@@ -204,7 +251,7 @@ struct ItemReader::Impl {
         ++count;
         if (isAscii(item))
             return item;
-        return decoder.decode(item);
+        return decodeCp932(item);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/failure.h"
 #include "platform/item_reader.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,27 @@ const SplitCase kDecodeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemDecoding, testing::ValuesIn(kDecodeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each double-byte character reads as the code page 932 decoder gives it on its own.
+TEST(ItemReader, EveryDoubleByteCharacterAsTheDecoderGivesIt) {
+    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+    int mapped = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const std::string pair{char(lead), char(trail)};
+            decoder.resetState();
+            QString expected = decoder.decode(QByteArrayView(pair.data(), 2));
+            expected.replace(QChar(0x1A), QChar(0xFFFD));
+            ASSERT_EQ(readAll(pair), Items{expected.toStdString()}) << std::hex << lead << trail;
+            mapped += expected != QString(QChar(0xFFFD));
+        }
+    }
+    EXPECT_GT(mapped, 7000);
+}
 
 TEST(ItemReader, CountsTheItemsReturned) {
     ItemReader reader = ItemReader::fromBytes("a,b\r\nc");
