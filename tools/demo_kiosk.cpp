@@ -74,6 +74,9 @@ QImage lunchBox(int kind) {
     p.setBrush(QColor(226, 216, 180));
     p.drawRect(QRectF(186, 28, 102, 80));
     p.drawRect(QRectF(186, 112, 102, 80));
+    p.setBrush(QColor(40, 36, 30));
+    for (int i = 0; i < 60; ++i) // black sesame over the rice
+        p.drawEllipse(QPointF(randomBetween(38, 176), randomBetween(34, 186)), 1.2, 0.8);
     p.setBrush(QColor(200, 30, 60));
     p.drawEllipse(QPointF(107, 110), 12, 12); // a pickled plum on the rice
     const QColor mains[] = {QColor(240, 200, 60), QColor(240, 130, 100), QColor(150, 80, 50),
