@@ -12,7 +12,9 @@
 // Every comma and every line break (CR LF, LF or CR) ends one item, so "a,b," before a
 // line break holds three items and an empty line one empty item. Blanks around an
 // unquoted item are dropped; a quoted item keeps its commas, blanks and line breaks and
-// loses its quotes. Items are returned as UTF-8; invalid bytes decode to U+FFFD.
+// loses its quotes ("" inside it stands for one quote, text after its closing quote up to
+// the separator is kept, and without a closing quote it runs to the end of the input).
+// Items are returned as UTF-8; bytes that start no character decode to U+FFFD.
 // The reader pulls the file in as it goes, so whatever lies after the last item asked
 // for is never read.
 class ItemReader {
