@@ -19,11 +19,13 @@ public:
     // A fixed folder given in the system's own form, e.g. "\Program Files\Quorral2\駅ファイル".
     std::filesystem::path folder(std::string_view windowsFolder) const;
 
-    // A file named by a station or kiosk file inside `folder`. A backslash separates folders;
-    // each part is matched case-insensitively against what the folder holds, extension included.
-    // A name that is absolute or would leave the folder ("..") throws Failure.
+    // A file named by a station or kiosk file inside `folder`. A backslash (or a slash)
+    // separates folders; each part is matched case-insensitively against what the folder
+    // holds, extension included, the exact name first. An absolute name (leading separator,
+    // drive letter) or one with a ".." part throws Failure naming it.
     // A name that matches nothing gives the path as written, so that opening it fails clearly.
-    static std::filesystem::path resolve(const std::filesystem::path& folder, std::string_view name);
+    static std::filesystem::path resolve(const std::filesystem::path& folder,
+                                         std::string_view name);
 
 private:
     std::filesystem::path root_;
@@ -35,7 +37,8 @@ inline constexpr std::string_view stations = "\\Program Files\\Quorral2\\駅フ�
 inline constexpr std::string_view pictures = "\\Program Files\\Quorral2\\駅素材";
 inline constexpr std::string_view sounds = "\\Program Files\\Quorral2\\駅サウンド";
 inline constexpr std::string_view ekibenFiles = "\\Program Files\\Quorral2\\駅弁ファイル";
-inline constexpr std::string_view trainMagazineFiles = "\\Program Files\\Quorral2\\列車雑誌ファイル";
+inline constexpr std::string_view trainMagazineFiles =
+    "\\Program Files\\Quorral2\\列車雑誌ファイル";
 inline constexpr std::string_view travelMagazineFiles = "\\Program Files\\Quorral2\\旅雑誌ファイル";
 inline constexpr std::string_view ekibenPictures = "\\Program Files\\Quorral2\\駅弁素材";
 inline constexpr std::string_view trainMagazinePictures = "\\Program Files\\Quorral2\\列車雑誌素材";
