@@ -63,8 +63,8 @@ void runCurrentTrain(TrainContext& ctx, int t) {
     TrainType& type = tt.trainTypes[k];
     const TrainSoundPlaces sounds = trainSoundPlaces(t, k);
     double& v = state.slotSpeed[g];
-    // Every bound is formed left to right in Double, as written, so that a scheduled second
-    // with a fraction meets exactly the seconds it meets.
+    // Every bound is a Double sum taken left to right in the order of its rule: with a
+    // fractional minute the rounding, and so the whole second a bound can meet, depends on it.
     const double now = model.nowSeconds;
     const double T = slotSecond(tt, state.currentRow, g);
     const double L = model.arrivalLeadSeconds;
