@@ -33,6 +33,7 @@ struct StationDesign {
     std::string name;
     std::string platformFlag;
     int arrivalLead;
+    int timetableSeed;  // shifts first minutes and gaps, so that stations differ
     int rightEndAtStop; // where the front of a train arriving from the left stops
     DemoScene scene;
     std::string footer;
@@ -96,14 +97,14 @@ void fillTimetable(Timetable& tt, const StationDesign& station, int t) {
     for (int row = 1; row <= kRows; ++row) {
         const int hour = row <= 20 ? row + 3 : row - 21; // 4..23, then 0 and 1
         tt.hours[row] = hour;
-        int minute = (row * 3 + t * 2) % 5;
+        int minute = (row * 3 + t * 2 + station.timetableSeed) % 5;
         for (int column = 1, index = 0; column <= kColumns && minute <= 56; ++column, ++index) {
             const int g = flatIndex(row, column);
             const int id = pattern[next++ % pattern.size()];
             tt.marks[g] = types[std::size_t(id - 1)].mark;
             tt.minutes[g] = minute;
             tt.slotTypeId[g] = std::int16_t(id);
-            minute += gapMinutes(hour, index + row + t);
+            minute += gapMinutes(hour, index + row + t + station.timetableSeed);
         }
     }
 }
@@ -134,6 +135,7 @@ StationDesign cityDesign() {
     s.name = "くおらる中央";
     s.platformFlag = "左空";
     s.arrivalLead = 60;
+    s.timetableSeed = 0;
     s.rightEndAtStop = 900;
     s.scene = cityScene();
     s.footer = "くおらる中央駅, 1番線・2番線 ご案内 ― 黄色い線の内側でお待ちください";
@@ -198,6 +200,7 @@ StationDesign birchDesign() {
     s.name = "しらかば台";
     s.platformFlag = "右空";
     s.arrivalLead = 75;
+    s.timetableSeed = 3;
     s.rightEndAtStop = 590;
     s.scene = birchScene();
     s.footer = "しらかば台駅, 白樺の森と湖への玄関口 ― 足元にご注意ください";
