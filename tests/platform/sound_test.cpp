@@ -52,9 +52,12 @@ TEST_F(SdlSound, WaveFilesOfAnyFormatLoadAndPlay) {
     for (const WaveFormat& f : formats) {
         const std::string name = std::to_string(f.tag) + "_" + std::to_string(f.channels) + "_" +
                                  std::to_string(f.rate) + "_" + std::to_string(f.bits) + ".wav";
-        buffers.push_back(device->createBufferFromFile(write(name, waveBytes(f, 2.0))));
-        buffers.back()->play();
-        EXPECT_EQ(Mix_Playing(-1), int(buffers.size())) << name;
+        buffers.push_back(device->createBufferFromFile(write(name, waveBytes(f, 5.0))));
+    }
+    // All are loaded before the first plays, so none has ended before the count.
+    for (std::size_t i = 0; i < buffers.size(); ++i) {
+        buffers[i]->play();
+        EXPECT_EQ(Mix_Playing(-1), int(i + 1)) << "format " << i;
     }
 }
 
