@@ -47,7 +47,7 @@ void HighlightStation::paintBoard(int t, std::uint32_t colour) {
             cells.paintPair(t, row, index, colour);
 }
 
-std::uint32_t HighlightStation::colourOf(int t, int row, int column) const {
+std::uint32_t colourOf(const CellStore& cells, int t, int row, int column) {
     const CellPair pair = cellPair(t, row, column);
     const std::uint32_t colour = cells.cell(pair.mark).backColour;
     EXPECT_EQ(cells.cell(pair.minute).backColour, colour)
@@ -55,11 +55,15 @@ std::uint32_t HighlightStation::colourOf(int t, int row, int column) const {
     return colour;
 }
 
-Pairs HighlightStation::pairsIn(int t, std::uint32_t colour) const {
+Pairs pairsIn(const CellStore& cells, int t, std::uint32_t colour) {
     Pairs pairs;
     for (int row = 1; row <= kRows; ++row)
         for (int column = 1; column <= kColumns; ++column)
-            if (colourOf(t, row, column) == colour)
+            if (colourOf(cells, t, row, column) == colour)
                 pairs.insert({row, column});
     return pairs;
+}
+
+char colourLetter(std::uint32_t colour) {
+    return colour == kHighlightColour ? 'H' : colour == kNormalCellColour ? 'N' : '.';
 }

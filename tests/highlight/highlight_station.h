@@ -17,6 +17,13 @@ inline constexpr double at(int hour, int minute, int second = 0) {
 using Pair = std::pair<int, int>;
 using Pairs = std::set<Pair>;
 
+// The colour of a pair of board t; a pair whose two cells differ fails the test.
+std::uint32_t colourOf(const CellStore& cells, int t, int row, int column);
+// The pairs of board t in this colour.
+Pairs pairsIn(const CellStore& cells, int t, std::uint32_t colour);
+// 'H' for the highlight colour, 'N' for the normal cell colour, '.' for any other.
+char colourLetter(std::uint32_t colour);
+
 // A station as the start-up sequence leaves it before the highlight steps: both timetables
 // with the hour r + 3 in hour row r (row 1 is 04, row 22 is 25), no trains, the run-time
 // records at their start values, both boards filled and in the normal cell colour, both
@@ -41,9 +48,9 @@ struct HighlightStation {
     // Gives every cell of board t this colour.
     void paintBoard(int t, std::uint32_t colour);
 
-    // The pairs of board t whose two cells both hold this colour; a pair whose cells differ
-    // fails the test.
-    Pairs pairsIn(int t, std::uint32_t colour) const;
+    Pairs pairsIn(int t, std::uint32_t colour) const { return ::pairsIn(cells, t, colour); }
     Pairs highlighted(int t) const { return pairsIn(t, kHighlightColour); }
-    std::uint32_t colourOf(int t, int row, int column) const;
+    std::uint32_t colourOf(int t, int row, int column) const {
+        return ::colourOf(cells, t, row, column);
+    }
 };

@@ -44,10 +44,6 @@ void PrintTo(const BlinkCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-char colourLetter(std::uint32_t colour) {
-    return colour == kHighlightColour ? 'H' : colour == kNormalCellColour ? 'N' : '.';
-}
-
 // Row 5 holds the hour 8. A train at 08:15 is in its window from 08:14:51 to 08:14:59.
 const BlinkCase kBlinkCases[] = {
     {"one train: highlight for one run, normal for two, then the painter at its second",
