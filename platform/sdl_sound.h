@@ -8,7 +8,9 @@ class SdlMixer;
 
 // The sound output on SDL2_mixer. The audio device is opened by the first createDevice()
 // and stays open while this system, a device or a buffer made through it lives; every later
-// device shares it. Buffers are decoded into the output format in full when they are made.
+// device shares it. Buffers are decoded into the output format (16-bit stereo, 44.1 kHz) in
+// full when they are made; buffers one device makes from one file share the decoded sound
+// and play independently. A buffer that is released stops sounding.
 class SdlSoundSystem : public SoundSystem {
 public:
     // Throws Failure "no sound device ..." when the audio output cannot be opened.
