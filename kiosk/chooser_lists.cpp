@@ -3,6 +3,7 @@
 #include "kiosk/csv_listing.h"
 #include "kiosk/end_on_failure.h"
 
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -23,8 +24,10 @@ bool isWithin(const std::filesystem::path& folder, const std::filesystem::path& 
 DriveList::DriveList(const std::filesystem::path& programDrive, QWidget* parent)
     : QComboBox(parent) {
     addItem(text(programDrive.lexically_normal()));
+    // Only volumes whose root is a folder that can be opened: a chosen drive is opened at once.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (findText(volume.rootPath()) < 0)
+        if (volume.isReady() && QFileInfo(volume.rootPath()).isDir() &&
+            findText(volume.rootPath()) < 0)
             addItem(volume.rootPath());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::driveChanged);
 }
@@ -34,13 +37,7 @@ std::filesystem::path DriveList::drive() const {
 }
 
 void DriveList::setDrive(const std::filesystem::path& root) {
-    QString wanted = text(root.lexically_normal());
-    int index = findText(wanted);
-    if (index < 0) {
-        addItem(wanted);
-        index = count() - 1;
-    }
-    setCurrentIndex(index);
+    setCurrentIndex(findText(text(root.lexically_normal())));
 }
 
 FolderList::FolderList(std::filesystem::path driveRoot, QWidget* parent)

@@ -15,6 +15,7 @@ class DriveList : public QComboBox {
 public:
     DriveList(const std::filesystem::path& programDrive, QWidget* parent);
     std::filesystem::path drive() const;
+    // `root` is one of the drives listed.
     void setDrive(const std::filesystem::path& root);
 signals:
     void driveChanged();
