@@ -20,7 +20,9 @@ inline constexpr int kPages = 5;
 inline constexpr int kSceneLayers = 5;
 inline constexpr int kSoundBankSize = 121; // places 0..120; 120 is never filled
 
-inline constexpr int flatIndex(int row, int column) { return kColumns * (row - 1) + column; }
+inline constexpr int flatIndex(int row, int column) {
+    return kColumns * (row - 1) + column;
+}
 
 struct TrainType {
     std::int16_t typeId = 0;
