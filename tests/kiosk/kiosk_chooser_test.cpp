@@ -8,6 +8,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+void PrintTo(KioskKind kind, std::ostream* os) {
+    const char* names[] = {"Ekiben", "TrainMagazine", "TravelMagazine"};
+    *os << names[kindIndex(kind)];
+}
+
 namespace {
 
 std::vector<std::string> listed(const KioskChooser& chooser) {
@@ -157,8 +162,7 @@ TEST_P(KioskChooserTest, AMissingKioskFolderEndsTheProgramNamingIt) {
 }
 
 std::string kindName(const ::testing::TestParamInfo<KioskKind>& info) {
-    const char* names[] = {"Ekiben", "TrainMagazine", "TravelMagazine"};
-    return names[kindIndex(info.param)];
+    return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KioskChooserTest, ::testing::ValuesIn(kioskKinds), kindName);

@@ -24,6 +24,10 @@ struct Layout {
     int extraItems;
 };
 
+void PrintTo(const Layout& layout, std::ostream* os) {
+    *os << layout.name;
+}
+
 class KioskFileLayout : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(KioskFileLayout, ReadsTitleAndTwentyEntriesInOrder) {
@@ -62,6 +66,10 @@ struct ShortCase {
     int items; // how many of the 81 items the file holds
     const char* expected;
 };
+
+void PrintTo(const ShortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShortKioskFile : public ::testing::TestWithParam<ShortCase> {};
 

@@ -150,6 +150,17 @@ TEST_F(KioskViewerTest, PanStepsAreOneTwipUntilTheFirstChangeThenAHundred) {
     EXPECT_EQ(shown(viewer).picturePlace, QPoint(-667, -667)) << "a page turn keeps the pan";
 }
 
+TEST_F(KioskViewerTest, ADraggedThumbMovesThePictureOnlyWhenReleased) {
+    KioskViewer& viewer = open(KioskKind::trainMagazine, "a.csv");
+    auto* vertical = viewer.findChild<QScrollBar*>("VScroll1");
+
+    vertical->setSliderDown(true);
+    vertical->setSliderPosition(-1500);
+    EXPECT_EQ(shown(viewer).picturePlace, QPoint(0, 0));
+    vertical->setSliderDown(false);
+    EXPECT_EQ(shown(viewer).picturePlace, QPoint(0, -100));
+}
+
 TEST_F(KioskViewerTest, ChoosingAgainWhileOpenOnlyBringsItToTheFront) {
     KioskViewer& viewer = open(KioskKind::ekiben, "a.csv");
     viewer.nextClick();
