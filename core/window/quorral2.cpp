@@ -193,10 +193,15 @@ void Quorral2::loadStation(const std::string& fileName) {
 
 void Quorral2::showHeaders() {
     const HeaderTexts& headers = station_.headers();
-    text4_->setText(qText(headers.text4));
+    const auto showLine = [](QLineEdit* box, const QString& text) {
+        // A line box keeps a margin of 2 pixels on each side.
+        box->setFont(fittingFont(headerFont(), text, box->contentsRect().width() - 4));
+        box->setText(text);
+    };
+    showLine(text4_, qText(headers.text4));
     for (int i = 0; i < int(text5_.size()); ++i) {
         if (auto* line = qobject_cast<QLineEdit*>(text5_[i]))
-            line->setText(qText(headers.text5[i]));
+            showLine(line, qText(headers.text5[i]));
         else
             static_cast<QPlainTextEdit*>(text5_[i])->setPlainText(qText(headers.text5[i]));
     }

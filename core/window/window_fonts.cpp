@@ -1,5 +1,7 @@
 #include "core/window/window_fonts.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 namespace {
@@ -26,4 +28,11 @@ QFont clockColonFont() {
 }
 QFont chooserTitleFont() {
     return designFont("IPAGothic", 15.75, true);
+}
+
+QFont fittingFont(QFont font, const QString& text, int width) {
+    constexpr int kSmallest = 8;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

@@ -10,3 +10,7 @@ QFont footerFont();       // the footer box
 QFont clockDigitFont();   // the digital clock's digits
 QFont clockColonFont();   // the digital clock's colons
 QFont chooserTitleFont(); // the chooser's "駅選択"
+
+// `font`, made smaller where needed for `text` to fit `width` pixels. IPA P Gothic runs wider
+// than the design's heavy gothic, and a box shows its whole text, as with the design's font.
+QFont fittingFont(QFont font, const QString& text, int width);

@@ -1,0 +1,236 @@
+#include "core/window/analog_clock.h"
+#include "core/window/quorral2.h"
+#include "core/window/station_chooser.h"
+#include "kiosk/chooser_lists.h"
+#include "tests/window/window_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void processEventsFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text().trimmed();
+    return names;
+}
+
+template <class W> W* child(const QObject& parent, const char* name) {
+    W* w = parent.findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+class StationWindow : public testing::Test {
+protected:
+    void select(const char* name) {
+        auto* files = child<FileList>(chooser, "選択");
+        const auto found = files->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        files->setCurrentItem(found.front());
+    }
+    void board(const char* name) {
+        select(name);
+        child<QPushButton>(chooser, "Command1")->click();
+    }
+    QString text(const char* name) { return child<QLineEdit>(*chooser.mainWindow(), name)->text(); }
+
+    WindowFixture fx;
+    ZorvaneStartup chooser{fx.services()};
+};
+
+TEST_F(StationWindow, ChooserListsOnlyStationFilesAndStaysPinned) {
+    auto* files = child<FileList>(chooser, "選択");
+    auto* folders = child<FolderList>(chooser, "Dir1");
+    auto* drives = child<DriveList>(chooser, "Drive1");
+    const QStringList stations = {"A.CSV", "b.csv"};
+    EXPECT_EQ(items(files), stations);
+    EXPECT_EQ(chooser.windowTitle(), "Quorral2");
+
+    // Opening the subfolder brings both lists straight back, with nothing selected.
+    select("b.csv");
+    const auto old = folders->findItems("old", Qt::MatchEndsWith);
+    ASSERT_EQ(old.size(), 1);
+    emit folders->itemDoubleClicked(old.front());
+    EXPECT_EQ(folders->folder(), fx.stationFolder().lexically_normal());
+    EXPECT_EQ(items(files), stations);
+    EXPECT_EQ(chooser.selectedName(), "");
+
+    // So does another drive; the drive list returns to the program's drive.
+    if (drives->count() > 1) {
+        drives->setCurrentIndex(drives->count() - 1);
+        EXPECT_EQ(drives->currentIndex(), 0);
+        EXPECT_EQ(folders->folder(), fx.stationFolder().lexically_normal());
+        EXPECT_EQ(items(files), stations);
+    }
+}
+
+TEST_F(StationWindow, BoardingOrDoubleClickOpensTheSelectedStation) {
+    for (bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double-click" : "乗車");
+        WindowFixture f;
+        ZorvaneStartup c(f.services());
+        auto* files = child<FileList>(c, "選択");
+        files->setCurrentRow(1);
+        if (doubleClick)
+            emit files->itemDoubleClicked(files->item(1));
+        else
+            child<QPushButton>(c, "Command1")->click();
+        ASSERT_NE(c.mainWindow(), nullptr);
+        const Quorral2& window = *c.mainWindow();
+        EXPECT_FALSE(c.isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowTitle(), "二番駅");
+        EXPECT_EQ(child<QLineEdit>(window, "Text4")->text(), "二番駅");
+        EXPECT_EQ(child<QLineEdit>(window, "Text5_3")->text(), "土曜日");
+        EXPECT_EQ(child<QLineEdit>(window, "Text5_4")->text(), "2024年1月6日");
+        EXPECT_EQ(child<QWidget>(window, "Picture57")->size(), QSize(95, 93));
+        EXPECT_EQ(window.centralWidget()->size(), QSize(1018, 698));
+    }
+}
+
+TEST_F(StationWindow, ClocksStayEmptyUntilTheFirstTickThenShowTheServiceTime) {
+    fx.clock.set(clockAt(2024, 1, 7, 1, 0, 15, 30));
+    board("A.CSV");
+    Quorral2& window = *chooser.mainWindow();
+    auto* hour = child<QLabel>(window, "AcumeJiLabel");
+    EXPECT_EQ(hour->text(), "");
+    EXPECT_FALSE(window.analogClock().hands().has_value());
+    EXPECT_EQ(window.tmcTimer().interval(), 300);
+    EXPECT_TRUE(window.tmcTimer().isActive());
+
+    fx.clock.set(clockAt(2024, 1, 7, 1, 0, 15, 31));
+    processEventsFor(400);
+    EXPECT_EQ(hour->text(), "24");
+    EXPECT_EQ(child<QLabel>(window, "AcumeFunLabel")->text(), "15");
+    EXPECT_EQ(child<QLabel>(window, "AcumeByoLabel")->text(), "31");
+    EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "0:15:31");
+    EXPECT_EQ(window.station().model().nowSeconds, 24 * 3600 + 15 * 60 + 31);
+    EXPECT_TRUE(window.analogClock().hands().has_value());
+}
+
+TEST_F(StationWindow, StationChangesLeaveOneLoopMakingOnePassPerPeriod) {
+    board("A.CSV");
+    Quorral2* window = chooser.mainWindow();
+    for (const char* next : {"b.csv", "A.CSV"}) {
+        window->findChild<QAction*>("IDMNew")->trigger();
+        EXPECT_TRUE(chooser.isVisible());
+        board(next);
+        EXPECT_EQ(chooser.mainWindow(), window);
+    }
+    EXPECT_EQ(window->windowTitle(), "一番駅");
+    EXPECT_TRUE(window->loopDriver().running());
+
+    // The tick counter stands still: after the fresh loop's first pass nothing is due.
+    processEventsFor(60);
+    const long settled = window->loopDriver().passesMade();
+    processEventsFor(60);
+    EXPECT_EQ(window->loopDriver().passesMade(), settled);
+    for (int period = 1; period <= 3; ++period) {
+        fx.ticks.advance(10);
+        processEventsFor(40);
+        EXPECT_EQ(window->loopDriver().passesMade(), settled + period);
+    }
+    EXPECT_EQ(window->station().model().passTick, 5030);
+}
+
+TEST_F(StationWindow, ModalWindowStopsThePassesWhileTheClockTicks) {
+    board("A.CSV");
+    Quorral2& window = *chooser.mainWindow();
+    processEventsFor(30);
+    const long before = window.loopDriver().passesMade();
+
+    long during = -1;
+    int secondDuring = -1;
+    QDialog dialog(&window);
+    QTimer::singleShot(0, [&] {
+        fx.ticks.advance(500);
+        fx.clock.set(clockAt(2024, 1, 6, 7, 10, 0, 5));
+    });
+    QTimer::singleShot(700, [&] {
+        during = window.loopDriver().passesMade();
+        secondDuring = window.station().model().nowSecond;
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(secondDuring, 5);
+
+    // The loop carries on with one pass, not a burst for the time it stood still.
+    processEventsFor(40);
+    EXPECT_EQ(window.loopDriver().passesMade(), before + 1);
+}
+
+TEST_F(StationWindow, MenusHaveTheirCaptions) {
+    board("A.CSV");
+    const Quorral2& window = *chooser.mainWindow();
+    QStringList top;
+    for (QAction* action : window.menuBar()->actions())
+        top << action->text();
+    EXPECT_EQ(top, QStringList({"ファイル", "売店", "製作協力"}));
+    const std::pair<const char*, const char*> items[] = {
+        {"IDMNew", "乗り換え"}, {"IDMExit", "終了"}, {"ekiben", "駅弁"},
+        {"trainM", "列車"},     {"trabel", "旅"},    {"staf", "製作協力"},
+    };
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(child<QAction>(window, name)->text(), QString::fromUtf8(caption)) << name;
+}
+
+using StationWindowEnd = StationWindow;
+
+TEST_F(StationWindowEnd, EveryWayOutEndsTheProgramAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(child<QPushButton>(chooser, "Command1")->click(), testing::ExitedWithCode(1),
+                "駅ファイル");
+    EXPECT_EXIT(child<QPushButton>(chooser, "Command2")->click(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(chooser.close(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            board("A.CSV");
+            chooser.mainWindow()->close();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            board("A.CSV");
+            chooser.mainWindow()->findChild<QAction*>("IDMExit")->trigger();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            board("A.CSV");
+            chooser.mainWindow()->findChild<QAction*>("IDMNew")->trigger();
+            child<FileList>(chooser, "選択")->clearSelection();
+            child<QPushButton>(chooser, "Command1")->click();
+        },
+        testing::ExitedWithCode(1), "駅ファイル");
+}
+
+TEST_F(StationWindow, ChooserClosedDuringAChangeComesBackWithNothingSelected) {
+    board("A.CSV");
+    Quorral2& window = *chooser.mainWindow();
+    window.findChild<QAction*>("IDMNew")->trigger();
+    EXPECT_EQ(chooser.selectedName(), "A.CSV");
+    chooser.close();
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(window.loopDriver().running());
+    window.findChild<QAction*>("IDMNew")->trigger();
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.selectedName(), "");
+}
+
+} // namespace
