@@ -9,20 +9,12 @@ constexpr int kVerticalMax = -3000;
 // A bar's steps stay 1 until its first change handling, then become 100 for good.
 constexpr int kStepAfterChange = 100;
 
-bool isHorizontal(ScrollBarId id) {
-    return id == ScrollBarId::HScroll1 || id == ScrollBarId::HScroll2;
-}
-
-int boardIndex(ScrollBarId id) {
-    return id == ScrollBarId::HScroll1 || id == ScrollBarId::VScroll1 ? 0 : 1;
-}
-
 } // namespace
 
 BoardScroll::BoardScroll() {
     for (ScrollBarId id : {ScrollBarId::HScroll1, ScrollBarId::HScroll2, ScrollBarId::VScroll1,
                            ScrollBarId::VScroll2})
-        bars_[int(id)].max = isHorizontal(id) ? kHorizontalMax : kVerticalMax;
+        bars_[int(id)].max = isHorizontalBar(id) ? kHorizontalMax : kVerticalMax;
 }
 
 void BoardScroll::setValue(ScrollBarId id, int value) {
@@ -37,8 +29,8 @@ void BoardScroll::setValue(ScrollBarId id, int value) {
 
 void BoardScroll::changed(ScrollBarId id) {
     ScrollBarState& bar = bars_[int(id)];
-    const int i = boardIndex(id);
-    if (isHorizontal(id)) {
+    const int i = timetableOfBar(id) - 1;
+    if (isHorizontalBar(id)) {
         boardLeft_[i] = bar.value;
     } else {
         stripTop_[i] = bar.value;

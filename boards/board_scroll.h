@@ -11,6 +11,12 @@ inline constexpr ScrollBarId horizontalBar(int timetable) {
 inline constexpr ScrollBarId verticalBar(int timetable) {
     return timetable == 1 ? ScrollBarId::VScroll1 : ScrollBarId::VScroll2;
 }
+inline constexpr int timetableOfBar(ScrollBarId id) {
+    return id == ScrollBarId::HScroll1 || id == ScrollBarId::VScroll1 ? 1 : 2;
+}
+inline constexpr bool isHorizontalBar(ScrollBarId id) {
+    return id == horizontalBar(timetableOfBar(id));
+}
 
 struct ScrollBarState {
     int value = 0;

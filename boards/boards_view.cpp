@@ -9,14 +9,6 @@
 #include <QPointer>
 #include <QScrollBar>
 
-namespace {
-
-int timetableOf(ScrollBarId id) {
-    return id == ScrollBarId::HScroll1 || id == ScrollBarId::VScroll1 ? 1 : 2;
-}
-
-} // namespace
-
 BoardsView::BoardsView(QWidget* parent, CellStore& cells, BoardScroll& scroll)
     : QObject(parent), cells_(cells), scroll_(scroll) {
     for (int t = 1; t <= 2; ++t)
@@ -83,8 +75,7 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
 }
 
 void BoardsView::buildScrollBar(QWidget* parent, ScrollBarId id) {
-    const bool horizontal = id == horizontalBar(timetableOf(id));
-    auto* bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+    auto* bar = new QScrollBar(isHorizontalBar(id) ? Qt::Horizontal : Qt::Vertical, parent);
     bar->setGeometry(scrollBarRect(id));
     // A board bar runs from 0 at its left or top end down to its Max; the widget runs upwards,
     // so it holds the negated value.
@@ -115,7 +106,7 @@ void BoardsView::showScroll(ScrollBarId id) {
     bar->setSingleStep(state.smallChange);
     bar->setPageStep(state.largeChange);
     bar->setValue(-state.value);
-    const int t = timetableOf(id);
+    const int t = timetableOfBar(id);
     Board& board = boards_[t - 1];
     board.surface->move(pixels(scroll_.boardLeft(t)), pixels(scroll_.boardTop(t)));
     board.strip->move(0, pixels(scroll_.stripTop(t)));

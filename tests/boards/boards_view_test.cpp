@@ -77,7 +77,7 @@ TEST_F(BoardsViewTest, ScrollValuesMoveTheSurfaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "bar " << int(c.bar) << " value " << c.value);
-        const int t = c.bar == ScrollBarId::HScroll1 || c.bar == ScrollBarId::VScroll1 ? 1 : 2;
+        const int t = timetableOfBar(c.bar);
         scroll.setValue(c.bar, c.value);
         EXPECT_EQ(view->boardSurface(t)->pos(), c.surface);
         EXPECT_EQ(view->stripSurface(t)->pos(), QPoint(0, c.stripTop));
