@@ -8,6 +8,10 @@
 
 inline constexpr int kPassesPerSecond = 100;
 
+// How far (pixels) an arriving train may stand from the placement's stopping position. With
+// whole run-in seconds the stopping tables are met to 0.7 .. 20.9 pixels at best.
+inline constexpr double kCalibrationTolerance = 21;
+
 // How far (signed pixels) a train of top speed `topSpeed` and run-in `runInSeconds` moves from
 // its pick until it stands, at kPassesPerSecond passes a second, with the runner's own
 // arithmetic: speed ramp in the entry second, full speed, seven seconds of braking, stop.

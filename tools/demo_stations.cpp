@@ -25,9 +25,6 @@ struct TypeDesign {
     const char* departWarnSound;
 };
 
-// How far from the placement's stopping position an arriving train may stand.
-constexpr double kCalibrationTolerance = 21;
-
 struct StationDesign {
     std::string fileName;
     std::string name;

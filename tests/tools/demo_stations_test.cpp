@@ -233,7 +233,7 @@ TEST(DemoStations, ArrivingTrainStopsWhereStartUpPlacesIt) {
                 const auto placed = stoppingPosition(station.model.platformFlag, type);
                 ASSERT_TRUE(placed.has_value());
                 const double stop = arrivalStop(station.model, t, k);
-                EXPECT_NEAR(stop, *placed, 21);
+                EXPECT_NEAR(stop, *placed, kCalibrationTolerance);
                 // The generator's calibration follows the runner's arithmetic exactly.
                 EXPECT_NEAR(stop,
                             -type.entryDistance + arrivalTravel(type.topSpeed, type.runInSeconds),
