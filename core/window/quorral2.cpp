@@ -8,6 +8,7 @@
 #include "core/window/scene_view.h"
 #include "core/window/window_fonts.h"
 #include "kiosk/end_on_failure.h"
+#include "kiosk/kiosk_menu.h"
 #include "kiosk/system_colour.h"
 #include "kiosk/twips.h"
 
@@ -18,11 +19,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-
-#if __has_include("kiosk/kiosk_menu.h")
-#include "kiosk/kiosk_menu.h"
-#define QUORRAL2_HAS_KIOSK_MENU 1
-#endif
 
 namespace {
 constexpr int kClientWidth = 15270; // twips
@@ -162,7 +158,6 @@ void Quorral2::buildMenus() {
     trabel->setObjectName("trabel");
     QAction* staf = bar->addAction(QStringLiteral("製作協力"));
     staf->setObjectName("staf");
-#ifdef QUORRAL2_HAS_KIOSK_MENU
     const Drive& drive = station_.services().drive;
     connect(ekiben, &QAction::triggered, this,
             [&drive] { endOnFailure([&] { openEkibenChooser(drive); }); });
@@ -171,7 +166,6 @@ void Quorral2::buildMenus() {
     connect(trabel, &QAction::triggered, this,
             [&drive] { endOnFailure([&] { openTravelMagazineChooser(drive); }); });
     connect(staf, &QAction::triggered, this, [] { openStaffRoll(); });
-#endif
 }
 
 void Quorral2::loadStation(const std::string& fileName) {

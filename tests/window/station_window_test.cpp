@@ -129,6 +129,11 @@ TEST_F(StationWindow, StationChangesLeaveOneLoopMakingOnePassPerPeriod) {
     for (const char* next : {"b.csv", "A.CSV"}) {
         window->findChild<QAction*>("IDMNew")->trigger();
         EXPECT_TRUE(chooser.isVisible());
+        // The chooser is modeless: the running station goes on making passes.
+        const long shown = window->loopDriver().passesMade();
+        fx.ticks.advance(10);
+        processEventsFor(40);
+        EXPECT_EQ(window->loopDriver().passesMade(), shown + 1);
         board(next);
         EXPECT_EQ(chooser.mainWindow(), window);
     }
@@ -145,7 +150,7 @@ TEST_F(StationWindow, StationChangesLeaveOneLoopMakingOnePassPerPeriod) {
         processEventsFor(40);
         EXPECT_EQ(window->loopDriver().passesMade(), settled + period);
     }
-    EXPECT_EQ(window->station().model().passTick, 5030);
+    EXPECT_EQ(window->station().model().passTick, 5050);
 }
 
 TEST_F(StationWindow, ModalWindowStopsThePassesWhileTheClockTicks) {
