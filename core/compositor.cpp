@@ -17,6 +17,12 @@ struct Transfer {
     RasterOp op;
 };
 
+// A copy writes every pixel of its rectangle, pixels beyond its source included (as black).
+bool coversBand(const Transfer& t, int width, int top, int bottom) {
+    return t.op == RasterOp::SrcCopy && t.dx <= 0 && t.dy <= top &&
+           std::int64_t(t.dx) + t.w >= width && std::int64_t(t.dy) + t.h >= bottom;
+}
+
 // The transfers of one frame onto the back buffer, in their order.
 class TransferList {
 public:
@@ -30,12 +36,16 @@ public:
 
     // Draws band after band of rows, each with every transfer in order: every pixel sees the
     // same transfers in the same order as when each transfer covered the frame whole, while
-    // the band being drawn stays in the cache.
+    // the band being drawn stays in the cache. A band starts at the last copy that covers it
+    // whole, since what lies below that copy does not show.
     void drawOnto(Surface& back) const {
         constexpr int kBandRows = 4;
         for (int top = 0; top < back.height; top += kBandRows) {
             const int bottom = std::min(back.height, top + kBandRows);
-            for (int i = 0; i < size_; ++i) {
+            int first = size_ - 1;
+            while (first > 0 && !coversBand(list_[first], back.width, top, bottom))
+                --first;
+            for (int i = first; i < size_; ++i) {
                 const Transfer& t = list_[i];
                 blitRows(back, top, bottom, t.dx, t.dy, t.w, t.h, *t.src, t.sx, t.sy, t.op);
             }

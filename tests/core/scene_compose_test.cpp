@@ -164,10 +164,11 @@ TEST_F(ComposeScene, OverlayCoversFromItsCornerToTheBufferEdges) {
     sizeBackBuffer(6, 120);
     constexpr std::uint32_t kOverlay = 0x00404040;
     struct Case {
-        int overlayY;
-        int firstCoveredRow;
+        int x, y;         // the overlay's corner
+        int pictureWidth; // beyond it the overlay copies black
     };
-    for (const Case c : {Case{0, 0}, Case{100, 100}}) {
+    const Case cases[] = {{0, 0, 6}, {0, 100, 6}, {0, 100, 3}, {-1, 100, 6}, {2, 37, 6}};
+    for (const Case& c : cases) {
         setLayer(1, 0, 0, solidSprite(1, 120, 0x01));
         setTrain(1, 0, 1, 0, solidSprite(1, 120, 0x02));
         setLayer(2, 2, 0, solidSprite(1, 120, 0x03));
@@ -175,16 +176,28 @@ TEST_F(ComposeScene, OverlayCoversFromItsCornerToTheBufferEdges) {
         setLayer(3, 4, 0, solidSprite(1, 120, 0x05));
         setLayer(5, 5, 0, solidSprite(1, 120, 0x06));
         setLayer(4, 5, 110, solidSprite(1, 10, 0x07));
-        setOverlay(0, c.overlayY, Surface(6, 120, kOverlay));
+        setOverlay(c.x, c.y, Surface(c.pictureWidth, 120, kOverlay));
         const Surface& frame = compose();
         for (int y = 0; y < 120; ++y) {
             for (int x = 0; x < 5; ++x) {
                 const std::uint32_t below = std::uint32_t(x + 1);
-                EXPECT_EQ(frame.at(x, y), y >= c.firstCoveredRow ? kOverlay : below)
-                    << "overlay at y " << c.overlayY << " pixel " << x << "," << y;
+                const bool covered = x >= c.x && y >= c.y;
+                const std::uint32_t overlay = x - c.x < c.pictureWidth ? kOverlay : 0;
+                EXPECT_EQ(frame.at(x, y), covered ? overlay : below)
+                    << "overlay at " << c.x << "," << c.y << " pixel " << x << "," << y;
             }
             EXPECT_EQ(frame.at(5, y), y >= 110 ? 0x07u : 0x06u) << "layers 5 and 4 lie over it";
         }
+    }
+}
+
+TEST_F(ComposeScene, AnOverlayShiftedLeftLeavesTheRightEdgeToWhatLiesBelow) {
+    setLayer(1, 19, 0, solidSprite(1, 6, 0x01));
+    setOverlay(-1, 0, Surface(20, 6, 0x00404040));
+    const Surface& frame = compose();
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(frame.at(18, y), 0x00404040u);
+        EXPECT_EQ(frame.at(19, y), 0x01u);
     }
 }
 
