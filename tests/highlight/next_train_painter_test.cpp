@@ -199,7 +199,7 @@ TEST_P(PainterTable, MovesTheHighlightAtEachTrainsSecond) {
     for (const BoardPair& p : c.highlightedBefore)
         station.cells.paintPair(p.t, p.row, p.column - 1, kHighlightColour);
 
-    PassDriver driver(station, c.firstSecond, false);
+    PassDriver driver(station, c.firstSecond, PassDriver::Passes::LatchOnly);
     for (const Expect& e : c.expected) {
         for (double skipped : c.skipped)
             if (skipped > driver.now() && skipped <= e.second) {

@@ -7,13 +7,15 @@
 
 namespace {
 constexpr std::uint32_t kPassMs = 10;
+constexpr std::uint32_t kLatchOnlyPassMs = 200;
 constexpr double kFirstSecond = 10800; // 03:00:00
 constexpr double kLastSecond = 97199;  // 26:59:59
 constexpr int kSecondsOfDay = 86400;
 } // namespace
 
-PassDriver::PassDriver(HighlightStation& station, double firstSecond, bool gated)
-    : station_(station), gated_(gated) {
+PassDriver::PassDriver(HighlightStation& station, double firstSecond, Passes passes)
+    : station_(station), gated_(passes == Passes::Full),
+      passMs_(passes == Passes::Full ? kPassMs : kLatchOnlyPassMs) {
     station_.model.nowSeconds = firstSecond;
 }
 
@@ -24,7 +26,7 @@ void PassDriver::nextSecond() {
 
 void PassDriver::runSecond() {
     StationModel& model = station_.model;
-    for (std::uint32_t pass = 0; pass < 1000 / kPassMs; ++pass) {
+    for (std::uint32_t pass = 0; pass < 1000 / passMs_; ++pass) {
         for (int t = 1; t <= 2; ++t)
             latchReachedTrains(model, station_.cells, t);
         if (gated_ && std::int32_t(ticks_.ticks() - gateTick_) > 10) {
@@ -34,7 +36,7 @@ void PassDriver::runSecond() {
             if (afterGatedRun)
                 afterGatedRun(model.nowSeconds);
         }
-        ticks_.advance(kPassMs);
+        ticks_.advance(passMs_);
     }
 }
 

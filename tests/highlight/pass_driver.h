@@ -11,7 +11,11 @@
 // grid. nowSeconds steps once a second, from 26:59:59 back to 03:00:00.
 class PassDriver {
 public:
-    PassDriver(HighlightStation& station, double firstSecond, bool gated = true);
+    // Full: the main loop's passes. LatchOnly: five passes a second without the gated group,
+    // for the exact-second rules, which repeat on every pass of their second.
+    enum class Passes { Full, LatchOnly };
+
+    PassDriver(HighlightStation& station, double firstSecond, Passes passes = Passes::Full);
 
     // Runs the passes of every second up to and including `second`.
     void runThrough(double second);
@@ -30,5 +34,6 @@ private:
     ManualTickCounter ticks_;
     std::uint32_t gateTick_ = 0;
     bool gated_;
+    std::uint32_t passMs_;
     bool started_ = false;
 };
