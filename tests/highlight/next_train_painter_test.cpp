@@ -96,6 +96,19 @@ const PainterCase kPainterCases[] = {
      {{1, 5, 1}},
      at(7, 59, 59),
      {{at(8, 0), {{5, 2}}}, {at(8, 20), {{6, 1}}}, {at(9, 0), {{7, 1}}}}},
+    {"column 30 with minute 0 never moves the highlight",
+     [](HighlightStation& s) {
+         s.trains(1, 5, 1, 2, 8, 10, 10);
+         s.slot(1, 5, 30, 0);
+     },
+     {{1, 5, 30}},
+     at(7, 59, 59),
+     {{at(8, 0), {{5, 30}}}}},
+    {"the last pair of row 22 with minute 0 is cleared 120 s after the row's hour",
+     [](HighlightStation& s) { s.slot(1, 22, 30, 0); },
+     {{1, 22, 30}},
+     at(25, 1, 58),
+     {{at(25, 1, 59), {{22, 30}}}, {at(25, 2), {}}}},
     {"columns 1 and 2 leaving in one second",
      [](HighlightStation& s) {
          s.train(1, 5, 1, 8, 10);
