@@ -260,8 +260,12 @@ ItemReader::ItemReader() : impl_(std::make_unique<Impl>()) {}
 ItemReader::ItemReader(const std::filesystem::path& file) : ItemReader() {
     const std::string name = file.string();
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::is_directory(status))
         throw Failure(name + ": is a folder, not a file");
+    // A device or a pipe could block or never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw Failure(name + ": is not an ordinary file");
     impl_->fileName = name;
     impl_->file = std::fopen(name.c_str(), "rb");
     if (!impl_->file)

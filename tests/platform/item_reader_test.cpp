@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -184,7 +186,10 @@ TEST(ItemReader, OpeningFailuresNameThePath) {
     } cases[] = {
         {root / "missing.csv", "cannot be opened"},
         {root, "is a folder"},
+        {root / "pipe.csv", "is not an ordinary file"},
+        {"/dev/zero", "is not an ordinary file"},
     };
+    ASSERT_EQ(mkfifo((root / "pipe.csv").c_str(), 0600), 0);
     for (const auto& c : cases) {
         try {
             ItemReader reader(c.path);
