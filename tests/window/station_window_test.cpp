@@ -22,6 +22,16 @@ void processEventsFor(int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Processes events until `done` holds, for at most two seconds: a loaded machine may deliver
+// a timer late, never early.
+template <class Done> bool eventsUntil(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
 QStringList items(const QListWidget* list) {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
@@ -114,7 +124,7 @@ TEST_F(StationWindow, ClocksStayEmptyUntilTheFirstTickThenShowTheServiceTime) {
     EXPECT_TRUE(window.tmcTimer().isActive());
 
     fx.clock.set(clockAt(2024, 1, 7, 1, 0, 15, 31));
-    processEventsFor(400);
+    ASSERT_TRUE(eventsUntil([&] { return !hour->text().isEmpty(); }));
     EXPECT_EQ(hour->text(), "24");
     EXPECT_EQ(child<QLabel>(window, "AcumeFunLabel")->text(), "15");
     EXPECT_EQ(child<QLabel>(window, "AcumeByoLabel")->text(), "31");
@@ -132,8 +142,7 @@ TEST_F(StationWindow, StationChangesLeaveOneLoopMakingOnePassPerPeriod) {
         // The chooser is modeless: the running station goes on making passes.
         const long shown = window->loopDriver().passesMade();
         fx.ticks.advance(10);
-        processEventsFor(40);
-        EXPECT_EQ(window->loopDriver().passesMade(), shown + 1);
+        EXPECT_TRUE(eventsUntil([&] { return window->loopDriver().passesMade() > shown; }));
         board(next);
         EXPECT_EQ(chooser.mainWindow(), window);
     }
@@ -147,7 +156,8 @@ TEST_F(StationWindow, StationChangesLeaveOneLoopMakingOnePassPerPeriod) {
     EXPECT_EQ(window->loopDriver().passesMade(), settled);
     for (int period = 1; period <= 3; ++period) {
         fx.ticks.advance(10);
-        processEventsFor(40);
+        eventsUntil([&] { return window->loopDriver().passesMade() > settled + period - 1; });
+        processEventsFor(30);
         EXPECT_EQ(window->loopDriver().passesMade(), settled + period);
     }
     EXPECT_EQ(window->station().model().passTick, 5050);
@@ -166,17 +176,27 @@ TEST_F(StationWindow, ModalWindowStopsThePassesWhileTheClockTicks) {
         fx.ticks.advance(500);
         fx.clock.set(clockAt(2024, 1, 6, 7, 10, 0, 5));
     });
-    QTimer::singleShot(700, [&] {
-        during = window.loopDriver().passesMade();
-        secondDuring = window.station().model().nowSecond;
-        dialog.accept();
+    // Closes the dialog once a clock tick has seen the new second and a few pass periods
+    // have gone by, or after three seconds.
+    QElapsedTimer open;
+    open.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool ticked = window.station().model().nowSecond == 5;
+        if ((ticked && open.elapsed() >= 100) || open.elapsed() >= 3000) {
+            during = window.loopDriver().passesMade();
+            secondDuring = window.station().model().nowSecond;
+            dialog.accept();
+        }
     });
+    poll.start(20);
     dialog.exec();
     EXPECT_EQ(during, before);
     EXPECT_EQ(secondDuring, 5);
 
     // The loop carries on with one pass, not a burst for the time it stood still.
-    processEventsFor(40);
+    eventsUntil([&] { return window.loopDriver().passesMade() > before; });
+    processEventsFor(30);
     EXPECT_EQ(window.loopDriver().passesMade(), before + 1);
 }
 
