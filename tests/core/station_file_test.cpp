@@ -170,15 +170,6 @@ void expectSameFileMembers(const StationModel& a, const StationModel& b) {
     EXPECT_EQ(a.platformFlag, b.platformFlag);
 }
 
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return "(no failure)";
-}
-
 class StationFileTest : public testing::Test {
 protected:
     void SetUp() override {

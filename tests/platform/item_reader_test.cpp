@@ -1,5 +1,6 @@
 #include "platform/failure.h"
 #include "platform/item_reader.h"
+#include "tests/support/station_fixture.h"
 
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -150,16 +151,6 @@ TEST(ItemReader, FileReadInChunksGivesTheSameItemsAsMemory) {
     const Items expected = readAll(bytes);
     EXPECT_GT(expected.size(), 30'000u);
     EXPECT_EQ(readAll(fromFile), expected);
-}
-
-long long bytesReadByThisProcess() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
 }
 
 TEST(ItemReader, LeavesTheRestOfAHugeFileUnread) {

@@ -1,5 +1,6 @@
 #include "tests/support/station_fixture.h"
 
+#include "platform/failure.h"
 #include "tools/station_file_writer.h"
 
 #include <fstream>
@@ -74,4 +75,23 @@ std::filesystem::path writeItemFile(const std::filesystem::path& folder, const s
 std::filesystem::path writeStationFile(const std::filesystem::path& folder, const std::string& name,
                                        const StationModel& model) {
     return writeItemFile(folder, name, stationFileLines(model));
+}
+
+std::string failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return "(no failure)";
+}
+
+long long bytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
 }

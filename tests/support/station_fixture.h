@@ -3,6 +3,7 @@
 #include "core/station_model.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,9 @@ std::filesystem::path writeItemFile(const std::filesystem::path& folder, const s
 // Writes the station file of `model` to folder/name and returns its path.
 std::filesystem::path writeStationFile(const std::filesystem::path& folder, const std::string& name,
                                        const StationModel& model);
+
+// The text of the Failure that `action` throws, or "(no failure)".
+std::string failureOf(const std::function<void()>& action);
+
+// Bytes this process has read from files so far (rchar of /proc/self/io), or -1.
+long long bytesReadByThisProcess();
