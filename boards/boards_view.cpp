@@ -47,12 +47,22 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
 
     const QFont markFont = markCellFont();
     const QFont minuteFont = minuteCellFont();
+    // Each hour row's boxes stand in a see-through strip of their own: a widget's repaint
+    // looks at all its siblings, and sixty are far fewer than a board's 1320.
+    std::array<QWidget*, kRows> rowStrips{};
+    for (int row = 1; row <= kRows; ++row) {
+        const QRect first = cellRect(cellPair(t, row, 1).mark);
+        rowStrips[row - 1] = new QWidget(board.surface->client());
+        rowStrips[row - 1]->setGeometry(0, first.top(), board.surface->client()->width(),
+                                        first.height());
+    }
     forEachSlot([&](int row, int column) {
         const CellPair pair = cellPair(t, row, column);
+        QWidget* rowStrip = rowStrips[row - 1];
         for (const CellId& id : {pair.mark, pair.minute}) {
             const bool mark = id.kind == CellKind::Mark;
             auto* box = new BoardCellEdit(
-                board.surface->client(), cellRect(id), mark ? markFont : minuteFont,
+                rowStrip, cellRect(id).translated(0, -rowStrip->y()), mark ? markFont : minuteFont,
                 (mark ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
             boxes_[t - 1][row - 1][id.index][!mark] = box;
             connect(box, &QLineEdit::textEdited, this,
