@@ -48,4 +48,23 @@ void BM_BoardStepsWithWidgets(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardStepsWithWidgets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The highlight moving on: one pair changes colour and the shown window repaints.
+void BM_OnePairRepaint(benchmark::State& state) {
+    CellStore cells;
+    BoardScroll scroll;
+    QWidget window;
+    window.resize(1018, 698);
+    new BoardsView(&window, cells, scroll);
+    runBoardSteps(*fullBoardStation(1), cells);
+    window.show();
+    QApplication::processEvents();
+    bool orange = false;
+    for (auto _ : state) {
+        orange = !orange;
+        cells.paintPair(1, 5, 3, orange ? kHighlightColour : kNormalCellColour);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OnePairRepaint)->Unit(benchmark::kMicrosecond);
+
 } // namespace
