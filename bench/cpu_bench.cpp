@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -16,9 +18,19 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// The resident memory of the process in megabytes, from /proc/self/status.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 // A demo station running in its main window on the system clock and tick counter for two
 // seconds a round: the paced loop, the clock tick and the repaints. `core_percent` is the
-// processor time of the whole program as a share of one core.
+// processor time of the whole program as a share of one core; `resident_mb` its resident
+// memory with the station loaded.
 void BM_RunningStationProcessorUse(benchmark::State& state) {
     const Drive drive = Drive::programDrive();
     const SystemWallClock clock;
@@ -44,6 +56,7 @@ void BM_RunningStationProcessorUse(benchmark::State& state) {
     }
     state.counters["core_percent"] = 100.0 * busy / wall;
     state.counters["passes_per_second"] = double(passes) / wall;
+    state.counters["resident_mb"] = residentMegabytes();
 }
 BENCHMARK(BM_RunningStationProcessorUse)->Iterations(3)->Unit(benchmark::kSecond);
 

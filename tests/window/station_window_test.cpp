@@ -2,6 +2,7 @@
 #include "core/window/quorral2.h"
 #include "core/window/station_chooser.h"
 #include "kiosk/chooser_lists.h"
+#include "platform/failure.h"
 #include "tests/window/window_fixture.h"
 
 #include <QApplication>
@@ -86,6 +87,18 @@ TEST_F(StationWindow, ChooserListsOnlyStationFilesAndStaysPinned) {
         EXPECT_EQ(drives->currentIndex(), 0);
         EXPECT_EQ(folders->folder(), fx.stationFolder().lexically_normal());
         EXPECT_EQ(items(files), stations);
+    }
+}
+
+TEST(StationChooser, MissingStationFolderFailsNamingIt) {
+    WindowFixture fx;
+    std::filesystem::remove_all(fx.stationFolder());
+    try {
+        ZorvaneStartup chooser(fx.services());
+        ADD_FAILURE() << "the chooser opened without its station folder";
+    } catch (const Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("駅ファイル"), std::string::npos)
+            << failure.what();
     }
 }
 
