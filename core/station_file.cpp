@@ -3,9 +3,11 @@
 #include "platform/failure.h"
 #include "platform/item_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -51,6 +53,32 @@ NumberError parseNumber(const std::string& text, double& value) {
     }
     value = parsed + 0.0; // -0 reads as 0
     return NumberError::None;
+}
+
+// An item as a message shows it: a control character, a NUL above all, would cut the message
+// short or hide it, so each is written as \xNN; a long item is cut after kShownBytes bytes,
+// at a character's start.
+constexpr std::size_t kShownBytes = 60;
+
+std::string shown(const std::string& item) {
+    std::size_t length = std::min(item.size(), kShownBytes);
+    while (length < item.size() && length > 0 &&
+           (static_cast<unsigned char>(item[length]) & 0xC0) == 0x80)
+        --length;
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(item[i]);
+        if (b >= 0x20 && b != 0x7F) {
+            out += char(b);
+            continue;
+        }
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", b);
+        out += hex;
+    }
+    if (length < item.size())
+        out += "…";
+    return out;
 }
 
 class StationItems {
@@ -100,7 +128,7 @@ private:
             return;
         throw Failure(
             file_.string() + ": item " + std::to_string(reader_.count()) + " (" + describe() +
-            "): \"" + item + "\" " +
+            "): \"" + shown(item) + "\" " +
             (error == NumberError::NotANumber ? "is not a number" : "is out of range" + range()));
     }
 

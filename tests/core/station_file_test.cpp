@@ -170,6 +170,13 @@ void expectSameFileMembers(const StationModel& a, const StationModel& b) {
     EXPECT_EQ(a.platformFlag, b.platformFlag);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 class StationFileTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -361,6 +368,12 @@ TEST_F(StationFileTest, FailuresSayWhichFileAndWhere) {
         {withItem(4777, "半"), file + ": item 4777 (arrival lead seconds): \"半\" is not a number"},
         {withItem(4814, "-"),
          file + ": item 4814 (height of scene layer 5): \"-\" is not a number"},
+        {withItem(98, std::string("a\0\tb", 4)),
+         file + ": item 98 (minute of timetable 1, row 2, column 1): \"a\\x00\\x09b\" is not a "
+                "number"},
+        {withItem(98, "a" + repeated("駅", 30)),
+         file + ": item 98 (minute of timetable 1, row 2, column 1): \"a" + repeated("駅", 19) +
+             "…\" is not a number"},
     };
     for (const auto& c : cases) {
         const fs::path path = write(c.lines);
