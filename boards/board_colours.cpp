@@ -8,14 +8,14 @@ namespace {
 QPalette::ColorRole systemColourRole(std::uint32_t index) {
     switch (index) {
     case 0x03: // inactive title bar
-        return QPalette::Midlight;
+        return QPalette::Mid;
     case 0x05: // window background, the normal cell colour
         return QPalette::Base;
     case 0x06: // window frame
     case 0x08: // window text
         return QPalette::Text;
     case 0x0A: // active border
-        return QPalette::Mid;
+        return QPalette::Midlight;
     default: // 0x0F, button face
         return QPalette::Button;
     }
