@@ -1,12 +1,11 @@
 #include "core/window/main_loop_pass.h"
 
+#include "core/compositor.h"
 #include "core/main_loop_gate.h"
 #include "core/service_clock.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 #include "trains/arriving_train_pick.h"
-
-#include "core/compositor.h"
 
 namespace {
 // The back buffer is made black by the scene set-up; a clear erases it back to that.
