@@ -176,10 +176,13 @@ TEST(Blit, RowBandsDrawOnlyTheirRowsAndTogetherTheWholeBlock) {
         for (const auto& band : bands) {
             const Surface before = banded;
             blitRows(banded, band[0], band[1], -1, -1, 6, 6, src, 0, 1, op);
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 7; ++x)
-                    if (y < band[0] || y >= band[1])
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 7; ++x) {
+                    if (y < band[0] || y >= band[1]) {
                         ASSERT_EQ(banded.at(x, y), before.at(x, y)) << "row " << y;
+                    }
+                }
+            }
         }
         EXPECT_EQ(banded.pixels, whole.pixels) << int(op);
     }
