@@ -17,10 +17,14 @@ struct Transfer {
     RasterOp op;
 };
 
-// A copy writes every pixel of its rectangle, pixels beyond its source included (as black).
+// A copy writes every pixel of the band when both its rectangle and its source picture reach
+// over the whole band.
 bool coversBand(const Transfer& t, int width, int top, int bottom) {
+    const std::int64_t left = std::int64_t(t.sx) - t.dx;   // source column of buffer column 0
+    const std::int64_t topRow = std::int64_t(t.sy) - t.dy; // source row of buffer row 0
     return t.op == RasterOp::SrcCopy && t.dx <= 0 && t.dy <= top &&
-           std::int64_t(t.dx) + t.w >= width && std::int64_t(t.dy) + t.h >= bottom;
+           std::int64_t(t.dx) + t.w >= width && std::int64_t(t.dy) + t.h >= bottom && left >= 0 &&
+           left + width <= t.src->width && topRow + top >= 0 && topRow + bottom <= t.src->height;
 }
 
 // The transfers of one frame onto the back buffer, in their order.

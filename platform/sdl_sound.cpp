@@ -30,6 +30,8 @@ using Samples = std::vector<std::int16_t>; // interleaved left, right
 class SdlMixer {
 public:
     SdlMixer() {
+        // The program ends on the window system's terms; SDL must not take SIGINT and SIGTERM.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             throw Failure(std::string("no sound device could be opened: ") + SDL_GetError());
         // No format change allowed: SDL converts for the hardware, and the samples stay ours.

@@ -34,12 +34,6 @@ void combineRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
     }
 }
 
-// The same with a black source: a copy or an AND leaves black, an XOR leaves the destination.
-void combineBlackRow(Pixel* d, std::int64_t n, RasterOp op) {
-    if (op != RasterOp::SrcInvert)
-        std::fill(d, d + n, Pixel{0});
-}
-
 } // namespace
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
@@ -58,7 +52,9 @@ void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int
         return;
     }
     // Block columns [c0, c1) and rows [r0, r1) land inside dst and its band; of those, [s0, s1)
-    // read inside src. 64-bit, so that no sum of the 32-bit arguments overflows.
+    // read inside src, and only they are transferred: a block reaching beyond its picture
+    // leaves the destination there as it was. 64-bit, so that no sum of the 32-bit arguments
+    // overflows.
     const std::int64_t c0 = std::max<std::int64_t>(0, -std::int64_t(dx));
     const std::int64_t c1 = std::min<std::int64_t>(w, std::int64_t(dst.width) - dx);
     const std::int64_t r0 = std::max<std::int64_t>(0, std::int64_t(std::max(0, firstRow)) - dy);
@@ -75,14 +71,9 @@ void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int
         // Index of block column 0 in this row; only offsets inside the picture are formed.
         const std::int64_t d = (dy + r) * dst.width + dx;
         const std::int64_t srcY = sy + r;
-        if (srcY < 0 || srcY >= src.height) {
-            combineBlackRow(out + (d + c0), c1 - c0, op);
+        if (srcY < 0 || srcY >= src.height || s1 <= s0)
             continue;
-        }
         const std::int64_t s = srcY * src.width + sx;
-        combineBlackRow(out + (d + c0), s0 - c0, op);
-        if (s1 > s0)
-            combineRow(out + (d + s0), in + (s + s0), s1 - s0, op);
-        combineBlackRow(out + (d + s1), c1 - s1, op);
+        combineRow(out + (d + s0), in + (s + s0), s1 - s0, op);
     }
 }

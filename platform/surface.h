@@ -26,7 +26,8 @@ enum class RasterOp {
 };
 
 // Transfers a w x h block from (sx, sy) of `src` to (dx, dy) of `dst`, clipped to `dst`.
-// Source pixels outside `src` read as black (0).
+// Only the part of the block that lies inside `src` is transferred: beyond its picture the
+// destination stays as it was, whatever the operation.
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op);
 

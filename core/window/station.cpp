@@ -12,7 +12,6 @@
 #include "core/window/main_loop_pass.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
-#include "platform/picture_file.h"
 #include "trains/startup_placement.h"
 
 namespace {
@@ -20,9 +19,14 @@ constexpr std::int16_t kTrue = -1;
 } // namespace
 
 Station::Station(StationServices services)
-    : services_(services), trains_{model_, surfaces_, loadPicture, services.clock} {}
+    : services_(services), trains_{model_, surfaces_,
+                                   [this](const std::filesystem::path& file) {
+                                       return pictures_.load(file);
+                                   },
+                                   services.clock} {}
 
 void Station::startUp(const std::string& fileName, int sceneHeight) {
+    pictures_.clear();
     model_.directSound = services_.sound.createDevice();
 
     // The one reading of the clock: every set-up step that depends on the time of day

@@ -5,6 +5,7 @@
 #include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/drive.h"
+#include "platform/picture_cache.h"
 #include "platform/sound_device.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
@@ -68,5 +69,6 @@ private:
     BoardScroll scroll_;
     SceneSurfaces surfaces_;
     HeaderTexts headers_;
+    PictureCache pictures_;
     TrainContext trains_;
 };

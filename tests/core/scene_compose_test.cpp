@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::uint32_t kBackground = 0x00102030;
+constexpr std::uint32_t kCleared = 0x00ABCDEF; // what the main loop's clear left
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 // A masked sprite bitmap: picture in the left w columns, mask in the right w. `opaque` says
@@ -46,7 +47,7 @@ protected:
     }
 
     void sizeBackBuffer(int w, int h) {
-        surfaces.picture1[0] = Surface(w, h, 0x00ABCDEF); // what the clear left does not matter
+        surfaces.picture1[0] = Surface(w, h, kCleared);
         surfaces.picture1[2] = Surface(w, h, kBackground);
     }
 
@@ -165,7 +166,7 @@ TEST_F(ComposeScene, OverlayCoversFromItsCornerToTheBufferEdges) {
     constexpr std::uint32_t kOverlay = 0x00404040;
     struct Case {
         int x, y;         // the overlay's corner
-        int pictureWidth; // beyond it the overlay copies black
+        int pictureWidth; // beyond it what lies below shows
     };
     const Case cases[] = {{0, 0, 6}, {0, 100, 6}, {0, 100, 3}, {-1, 100, 6}, {2, 37, 6}};
     for (const Case& c : cases) {
@@ -182,8 +183,8 @@ TEST_F(ComposeScene, OverlayCoversFromItsCornerToTheBufferEdges) {
             for (int x = 0; x < 5; ++x) {
                 const std::uint32_t below = std::uint32_t(x + 1);
                 const bool covered = x >= c.x && y >= c.y;
-                const std::uint32_t overlay = x - c.x < c.pictureWidth ? kOverlay : 0;
-                EXPECT_EQ(frame.at(x, y), covered ? overlay : below)
+                const bool overlay = covered && x - c.x < c.pictureWidth;
+                EXPECT_EQ(frame.at(x, y), overlay ? kOverlay : below)
                     << "overlay at " << c.x << "," << c.y << " pixel " << x << "," << y;
             }
             EXPECT_EQ(frame.at(5, y), y >= 110 ? 0x07u : 0x06u) << "layers 5 and 4 lie over it";
@@ -201,22 +202,21 @@ TEST_F(ComposeScene, AnOverlayShiftedLeftLeavesTheRightEdgeToWhatLiesBelow) {
     }
 }
 
-TEST_F(ComposeScene, PicturesSmallerThanTheirAreaLeaveBlackBeyondThem) {
+TEST_F(ComposeScene, BeyondPicturesSmallerThanTheirAreaWhatLiesBelowShows) {
     surfaces.picture1[2] = Surface(3, 2, kBackground); // background smaller than the buffer
     setOverlay(10, 3, Surface(4, 2, 0x00404040));      // overlay smaller than W x H
     const Surface& frame = compose();
     EXPECT_EQ(frame.at(2, 1), kBackground);
-    EXPECT_EQ(frame.at(3, 1), 0u);
-    EXPECT_EQ(frame.at(2, 2), 0u);
+    EXPECT_EQ(frame.at(3, 1), kCleared);
+    EXPECT_EQ(frame.at(2, 2), kCleared);
     EXPECT_EQ(frame.at(13, 4), 0x00404040u);
-    EXPECT_EQ(frame.at(14, 4), 0u);
-    EXPECT_EQ(frame.at(13, 5), 0u);
+    EXPECT_EQ(frame.at(14, 4), kCleared);
+    EXPECT_EQ(frame.at(13, 5), kCleared);
 }
 
-TEST_F(ComposeScene, SpritesBeyondTheirBitmapsDrawBlackRectangles) {
-    // A layer bitmap narrower than twice its drawn width reads a black mask beyond it, and a
-    // train sprite surface without a picture reads black whole: nothing of the scene below
-    // survives in their rectangles.
+TEST_F(ComposeScene, SpritesBeyondTheirBitmapsLeaveTheSceneBelow) {
+    // A layer bitmap narrower than twice its drawn width masks only as far as its mask half
+    // reaches, and a train sprite surface without a picture draws nothing at all.
     setLayer(1, 0, 4, solidSprite(2, 1, 0x000000FF));
     model->scene.layers[1].width = 3;
     setTrain(1, 0, 10, 1, Surface{});
@@ -224,13 +224,11 @@ TEST_F(ComposeScene, SpritesBeyondTheirBitmapsDrawBlackRectangles) {
     model->timetable(1).trainTypes[0].spriteHeight = 2;
     const Surface& frame = compose();
     EXPECT_EQ(frame.at(0, 4), 0x000000FFu);
-    EXPECT_EQ(frame.at(1, 4), 0x000000FFu);
-    EXPECT_EQ(frame.at(2, 4), 0u);
+    EXPECT_EQ(frame.at(1, 4), kBackground ^ 0x000000FFu); // no mask pixel behind it
     EXPECT_EQ(frame.at(3, 4), kBackground);
     for (int y = 1; y <= 2; ++y)
         for (int x = 10; x <= 11; ++x)
-            EXPECT_EQ(frame.at(x, y), 0u) << x << "," << y;
-    EXPECT_EQ(frame.at(12, 1), kBackground);
+            EXPECT_EQ(frame.at(x, y), kBackground) << x << "," << y;
 }
 
 TEST_F(ComposeScene, EmptyRectanglesAndMissingTrainsDrawNothing) {

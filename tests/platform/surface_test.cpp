@@ -90,7 +90,7 @@ TEST(Blit, ClipsToTheDestinationEdges) {
     }
 }
 
-TEST(Blit, SourceBeyondItsPictureReadsAsBlack) {
+TEST(Blit, BeyondItsPictureTheDestinationStaysAsItWas) {
     // A 2 x 1 source read as 4 x 2 from (-1, 0): only (0,0)..(1,0) lie inside it.
     const Surface src = numbered(2, 1, 0x00F0F0F0);
     struct Case {
@@ -99,8 +99,8 @@ TEST(Blit, SourceBeyondItsPictureReadsAsBlack) {
     };
     const std::uint32_t k = 0x00FFFFFF;
     const Case cases[] = {
-        {RasterOp::SrcCopy, {0, 0x00F0F0F0, 0x00F0F0F1, 0, 0, 0, 0, 0}},
-        {RasterOp::SrcAnd, {0, 0x00F0F0F0, 0x00F0F0F1, 0, 0, 0, 0, 0}},
+        {RasterOp::SrcCopy, {k, 0x00F0F0F0, 0x00F0F0F1, k, k, k, k, k}},
+        {RasterOp::SrcAnd, {k, 0x00F0F0F0, 0x00F0F0F1, k, k, k, k, k}},
         {RasterOp::SrcInvert, {k, k ^ 0x00F0F0F0, k ^ 0x00F0F0F1, k, k, k, k, k}},
     };
     for (const Case& c : cases) {
@@ -110,16 +110,16 @@ TEST(Blit, SourceBeyondItsPictureReadsAsBlack) {
     }
 }
 
-TEST(Blit, AnEmptySourceReadsAsBlackEverywhere) {
-    Surface dst(3, 2, 0x00445566);
-    blit(dst, 0, 0, 3, 2, Surface{}, 0, 0, RasterOp::SrcInvert);
-    EXPECT_EQ(dst.pixels, std::vector<std::uint32_t>(6, 0x00445566));
-    blit(dst, 1, 0, 5, 5, Surface{}, 0, 0, RasterOp::SrcAnd);
-    EXPECT_EQ(dst.pixels, (std::vector<std::uint32_t>{0x00445566, 0, 0, 0x00445566, 0, 0}));
+TEST(Blit, AnEmptySourceChangesNothing) {
+    for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcInvert}) {
+        Surface dst(3, 2, 0x00445566);
+        blit(dst, 1, 0, 5, 5, Surface{}, 0, 0, op);
+        EXPECT_EQ(dst.pixels, std::vector<std::uint32_t>(6, 0x00445566)) << int(op);
+    }
 }
 
 // Every geometry against a pixel-by-pixel account of the rule: a block pixel (i, j) lands on
-// (dx + i, dy + j) when that lies in dst, combined with src (sx + i, sy + j), black outside src.
+// (dx + i, dy + j) when that lies in dst, combined with src (sx + i, sy + j) when that lies in src.
 TEST(Blit, EveryGeometryMatchesThePixelRule) {
     struct Case {
         int dx, dy, w, h, sx, sy;
@@ -152,11 +152,10 @@ TEST(Blit, EveryGeometryMatchesThePixelRule) {
                 for (int x = 0; x < dst.width; ++x) {
                     const long long i = (long long)x - c.dx, j = (long long)y - c.dy;
                     std::uint32_t expected = before.at(x, y);
-                    if (i >= 0 && i < c.w && j >= 0 && j < c.h) {
-                        const long long u = c.sx + i, v = c.sy + j;
-                        const bool inside = u >= 0 && u < src.width && v >= 0 && v < src.height;
-                        expected = combine(expected, inside ? src.at(int(u), int(v)) : 0, op);
-                    }
+                    const long long u = c.sx + i, v = c.sy + j;
+                    if (i >= 0 && i < c.w && j >= 0 && j < c.h && u >= 0 && u < src.width &&
+                        v >= 0 && v < src.height)
+                        expected = combine(expected, src.at(int(u), int(v)), op);
                     ASSERT_EQ(dst.at(x, y), expected)
                         << "op " << int(op) << " block " << c.dx << "," << c.dy << " " << c.w << "x"
                         << c.h << " from " << c.sx << "," << c.sy << " at " << x << "," << y;

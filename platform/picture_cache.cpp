@@ -1,0 +1,10 @@
+#include "platform/picture_cache.h"
+
+#include "platform/picture_file.h"
+
+Surface PictureCache::load(const std::filesystem::path& file) {
+    auto found = pictures_.find(file.string());
+    if (found == pictures_.end())
+        found = pictures_.emplace(file.string(), loadPicture(file)).first;
+    return found->second;
+}
