@@ -1,0 +1,121 @@
+#include "boards/board_cell_edit.h"
+#include "boards/boards_view.h"
+#include "tests/e2e/running_program.h"
+#include "tests/window/window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pairs = std::set<std::pair<int, int>>;
+
+// Processes events for `ms` milliseconds, long enough for a second loop's timer to show.
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// After a pass on a standing tick counter no further pass comes, and each period brings one.
+void expectOneLoop(RunningProgram& program) {
+    const MainLoopDriver& driver = program.window().loopDriver();
+    EXPECT_TRUE(driver.running());
+    settle(40);
+    for (int period = 0; period < 3; ++period) {
+        const long before = driver.passesMade();
+        program.nextPass();
+        settle(40);
+        EXPECT_EQ(driver.passesMade(), before + 1) << "period " << period;
+    }
+}
+
+// 終点駅 runs while its 10:20 train stands with open doors; at 10:19:50 the user changes to
+// 乗換駅, whose own 10:20 train takes the platform and whose sounds play from then on.
+TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSecond) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", clockAt(2024, 1, 6, 7, 10, 19, 45));
+    Quorral2& window = program.window();
+    program.runSeconds(3);
+    RecordingSoundDevice& oldSounds = drive.sound.lastDevice();
+
+    window.findChild<QAction*>("IDMNew")->trigger();
+    ASSERT_TRUE(program.chooser().isVisible());
+    program.runSeconds(1); // the chooser is modeless: the old station runs on
+    EXPECT_EQ(window.station().model().stationName, "終点駅");
+    program.nextSecond();
+    program.board("F.CSV");
+
+    EXPECT_EQ(program.chooser().mainWindow(), &window);
+    EXPECT_EQ(window.windowTitle(), "乗換駅");
+    const BoardsView& boards = window.boardsView();
+    EXPECT_EQ(boards.cellBox(cellPair(1, 6, 2).mark)->shownText(), "快");
+    EXPECT_EQ(shownHighlight(window, 1), (Pairs{{6, 2}}));
+    EXPECT_EQ(shownHighlight(window, 2), (Pairs{{6, 1}}));
+    expectOneLoop(program);
+
+    // The new station's train stands at the platform with its doors open, at its own height.
+    const QImage view = sceneViewImage(window);
+    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 70), storedColour(kOpenDoors));
+    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kGround));
+
+    // The departure warning at 10:19:54 sounds on the new station's sounds only.
+    const std::size_t oldPlays = oldSounds.plays().size();
+    RecordingSoundDevice& newSounds = drive.sound.lastDevice();
+    ASSERT_NE(&newSounds, &oldSounds);
+    while (window.station().model().nowSecond != 54)
+        program.runSeconds(1);
+    EXPECT_EQ(oldSounds.plays().size(), oldPlays);
+    ASSERT_FALSE(newSounds.plays().empty());
+    EXPECT_EQ(newSounds.plays().back().path.stem(), "警1");
+}
+
+// The kiosk chooser is open from 10:19:58 to 10:20:01: the clocks run on, no pass runs, and
+// the departure second 10:20:00 is not applied afterwards: the highlight stays where it was.
+TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", clockAt(2024, 1, 6, 7, 10, 19, 56));
+    Quorral2& window = program.window();
+    program.runSeconds(2);
+    const MainLoopDriver& driver = window.loopDriver();
+    const long before = driver.passesMade();
+    const double x = window.station().model().timetable(1).trainTypes[0].spriteX;
+
+    bool chooserModal = false;
+    long passesWhileOpen = -1;
+    QString secondWhileOpen;
+    QTimer::singleShot(0, [&] {
+        QWidget* chooser = QApplication::activeModalWidget();
+        chooserModal = chooser != nullptr && chooser != &window;
+        for (int second = 0; second < 3; ++second) {
+            program.nextSecond();
+            drive.ticks.advance(300);
+        }
+        settle(40);
+        passesWhileOpen = driver.passesMade();
+        secondWhileOpen = window.findChild<QLabel*>("AcumeByoLabel")->text();
+        if (chooser != nullptr)
+            chooser->hide();
+    });
+    window.findChild<QAction*>("ekiben")->trigger();
+
+    EXPECT_TRUE(chooserModal);
+    EXPECT_EQ(passesWhileOpen, before);
+    EXPECT_EQ(secondWhileOpen, "01");
+    EXPECT_EQ(window.station().model().timetable(1).trainTypes[0].spriteX, x);
+    ASSERT_TRUE(eventsUntil([&] { return driver.passesMade() > before; }));
+    settle(40);
+    EXPECT_EQ(driver.passesMade(), before + 1); // one pass, not a burst for the time held
+    EXPECT_EQ(window.station().model().nowSeconds, 10 * 3600 + 20 * 60 + 1);
+    EXPECT_EQ(shownHighlight(window, 1).count({7, 1}), 0u);
+    expectOneLoop(program);
+}
+
+} // namespace
