@@ -1,6 +1,6 @@
 #include "boards/board_cell_edit.h"
 
-#include "boards/board_colours.h"
+#include "platform/system_colour.h"
 #include "boards/board_layout.h"
 
 #include <QPainter>
@@ -48,7 +48,7 @@ void BoardCellEdit::showColour(std::uint32_t colour) {
     if (colour == colour_)
         return;
     colour_ = colour;
-    backColour_ = boardColour(colour);
+    backColour_ = resolveColour(colour);
     update();
 }
 
@@ -61,7 +61,7 @@ void BoardCellEdit::focusInEvent(QFocusEvent* event) {
 void BoardCellEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), backColour_);
-    painter.setPen(boardColour(kWindowFrame));
+    painter.setPen(resolveColour(kWindowFrame));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!hasFocus()) {
         const QRect room = rect().adjusted(kTextMargin, 0, -kTextMargin, 0);

@@ -1,5 +1,7 @@
 #include "boards/board_layout.h"
 
+#include "platform/twips.h"
+
 #include <cmath>
 
 namespace {
@@ -41,21 +43,19 @@ constexpr int kStripBlack[21] = {360,  735,  1110, 1480, 1860, 2240, 2610, 2985,
 void addRowLines(std::vector<LineFigure>& lines, const int* grey, const int* black, int right) {
     for (int boundary = 0; boundary < kRows - 1; ++boundary) {
         if (grey[boundary] != 0)
-            lines.push_back({QRect(0, pixels(grey[boundary]), pixels(right), 2), kActiveBorder});
-        lines.push_back({QRect(0, pixels(black[boundary]), pixels(right), 1), kWindowText});
+            lines.push_back(
+                {QRect(0, twipsToPixels(grey[boundary]), twipsToPixels(right), 2), kActiveBorder});
+        lines.push_back(
+            {QRect(0, twipsToPixels(black[boundary]), twipsToPixels(right), 1), kWindowText});
     }
 }
 
 } // namespace
 
-int pixels(int twips) {
-    return int(std::lround(double(twips) / kTwipsPerPixel));
-}
-
 QRect pixelRect(int left, int top, int width, int height) {
-    const int x = pixels(left);
-    const int y = pixels(top);
-    return QRect(x, y, pixels(left + width) - x, pixels(top + height) - y);
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
 FrameLayout boardViewportLayout(int timetable) {
@@ -99,7 +99,8 @@ std::vector<LineFigure> boardLines(int timetable) {
 
 std::vector<LineFigure> stripLines(int timetable) {
     // The strip line runs first, behind the row lines and the labels.
-    std::vector<LineFigure> lines{{QRect(pixels(360), 0, 2, pixels(7820)), kActiveBorder}};
+    std::vector<LineFigure> lines{
+        {QRect(twipsToPixels(360), 0, 2, twipsToPixels(7820)), kActiveBorder}};
     addRowLines(lines, kStripGrey[timetable - 1], kStripBlack, kStripLineRight);
     return lines;
 }

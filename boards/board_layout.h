@@ -8,13 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// Where the board widgets stand on the main window's client area. The window is laid out in
-// twips, 15 to a pixel; every place is converted here and nowhere else.
-
-inline constexpr int kTwipsPerPixel = 15;
-
-// The nearest pixel of a twips position or length.
-int pixels(int twips);
+// Where the board widgets stand on the main window's client area, laid out in twips.
 // A rectangle given in twips, its edges converted one by one so that boxes that touch in
 // twips still touch in pixels.
 QRect pixelRect(int left, int top, int width, int height);

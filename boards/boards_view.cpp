@@ -5,6 +5,7 @@
 #include "boards/board_layout.h"
 #include "boards/hour_labels.h"
 #include "boards/picture_box.h"
+#include "platform/twips.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -118,6 +119,6 @@ void BoardsView::showScroll(ScrollBarId id) {
     bar->setValue(-state.value);
     const int t = timetableOfBar(id);
     Board& board = boards_[t - 1];
-    board.surface->move(pixels(scroll_.boardLeft(t)), pixels(scroll_.boardTop(t)));
-    board.strip->move(0, pixels(scroll_.stripTop(t)));
+    board.surface->move(twipsToPixels(scroll_.boardLeft(t)), twipsToPixels(scroll_.boardTop(t)));
+    board.strip->move(0, twipsToPixels(scroll_.stripTop(t)));
 }

@@ -1,6 +1,6 @@
 #include "boards/picture_box.h"
 
-#include "boards/board_colours.h"
+#include "platform/system_colour.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -31,15 +31,15 @@ PictureBox::PictureBox(QWidget* parent, const FrameLayout& layout, std::vector<L
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), boardColour(background_));
+    painter.fillRect(rect(), resolveColour(background_));
     const QPoint origin = client_->pos();
     for (const LineFigure& line : lines_)
-        painter.fillRect(line.rect.translated(origin), boardColour(line.colour));
+        painter.fillRect(line.rect.translated(origin), resolveColour(line.colour));
     switch (border_) {
     case Border::None:
         break;
     case Border::Flat:
-        painter.setPen(boardColour(kWindowFrame));
+        painter.setPen(resolveColour(kWindowFrame));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         break;
     case Border::Sunken:

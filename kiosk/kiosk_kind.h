@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kiosk/twips.h"
+#include "platform/twips.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "kiosk/end_on_failure.h"
 #include "kiosk/focus_order.h"
 #include "kiosk/kiosk_fonts.h"
-#include "kiosk/system_colour.h"
+#include "platform/system_colour.h"
 #include "platform/picture_file.h"
 
 #include <QLabel>

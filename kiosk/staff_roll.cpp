@@ -1,7 +1,7 @@
 #include "kiosk/staff_roll.h"
 
 #include "kiosk/roll_top.h"
-#include "kiosk/twips.h"
+#include "platform/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

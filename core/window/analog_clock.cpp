@@ -1,7 +1,7 @@
 #include "core/window/analog_clock.h"
 
-#include "kiosk/system_colour.h"
-#include "kiosk/twips.h"
+#include "platform/system_colour.h"
+#include "platform/twips.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "core/window/digital_clock.h"
 
 #include "core/window/window_fonts.h"
-#include "kiosk/system_colour.h"
-#include "kiosk/twips.h"
+#include "platform/system_colour.h"
+#include "platform/twips.h"
 
 namespace {
 constexpr std::uint32_t kFrameColour = 0x404040;

@@ -9,8 +9,8 @@
 #include "core/window/window_fonts.h"
 #include "kiosk/end_on_failure.h"
 #include "kiosk/kiosk_menu.h"
-#include "kiosk/system_colour.h"
-#include "kiosk/twips.h"
+#include "platform/system_colour.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "kiosk/system_colour.h"
+#include "platform/system_colour.h"
 
 #include <QApplication>
 #include <QPalette>
