@@ -13,12 +13,16 @@ class SceneView : public QFrame {
 public:
     explicit SceneView(QWidget* parent = nullptr);
 
-    // Copies the visible part of the frame (0x00BBGGRR pixels) and repaints.
+    // Copies the visible part of the frame (0x00BBGGRR pixels) and repaints it when it
+    // differs from the frame shown.
     void showFrame(const Surface& frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage shown_;
+    static bool sameRows(const QImage& a, const QImage& b);
+
+    QImage source_; // the visible part of the last frame, as composed
+    QImage shown_;  // the same, ready to paint
 };
