@@ -50,6 +50,7 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     program.runSeconds(1); // the chooser is modeless: the old station runs on
     EXPECT_EQ(window.station().model().stationName, "終点駅");
     program.nextSecond();
+    const std::size_t oldPlays = oldSounds.plays().size();
     program.board("F.CSV");
 
     EXPECT_EQ(program.chooser().mainWindow(), &window);
@@ -66,11 +67,10 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kGround));
 
     // The departure warning at 10:19:54 sounds on the new station's sounds only.
-    const std::size_t oldPlays = oldSounds.plays().size();
     RecordingSoundDevice& newSounds = drive.sound.lastDevice();
     ASSERT_NE(&newSounds, &oldSounds);
-    while (window.station().model().nowSecond != 54)
-        program.runSeconds(1);
+    program.runSeconds(4);
+    ASSERT_EQ(window.station().model().nowSecond, 54);
     EXPECT_EQ(oldSounds.plays().size(), oldPlays);
     ASSERT_FALSE(newSounds.plays().empty());
     EXPECT_EQ(newSounds.plays().back().path.stem(), "警1");

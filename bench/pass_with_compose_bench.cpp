@@ -1,0 +1,36 @@
+#include "core/clock_face.h"
+#include "core/window/station.h"
+#include "platform/drive.h"
+#include "platform/sdl_sound.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One whole pass of the main loop on a demo station, the composition of the frame included:
+// both picks and runners (with the train-picture loads and sound plays of their seconds),
+// both latches, the gated group on its 100-ms grid and composeScene into the back buffer.
+// The clock moves on a second every 100 passes through the busy hours from 07:00, as the
+// clock tick would move it.
+void BM_PassWithComposition(benchmark::State& state) {
+    const Drive drive = Drive::programDrive();
+    FixedWallClock clock(ClockReading{7, 0, 0, 2024, 1, 8, 2});
+    ManualTickCounter ticks(1000);
+    SdlSoundSystem sound;
+    Station station({drive, clock, ticks, sound});
+    station.startUp("くおらる中央.CSV", 183);
+    station.enterMainLoop();
+    int pass = 0;
+    for (auto _ : state) {
+        if (++pass % 100 == 0) {
+            clock.advanceSeconds(1);
+            tickClock(station.model(), clock.now());
+        }
+        ticks.advance(10);
+        station.pass();
+    }
+    benchmark::DoNotOptimize(station.surfaces().picture1[0].pixels.data());
+}
+BENCHMARK(BM_PassWithComposition)->Unit(benchmark::kMicrosecond);
+
+} // namespace
