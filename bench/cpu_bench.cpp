@@ -28,7 +28,7 @@ double residentMegabytes() {
 }
 
 // A demo station running in its main window on the system clock and tick counter for two
-// seconds a round: the paced loop, the clock tick and the repaints. `core_percent` is the
+// seconds a round, five rounds: the paced loop, the clock tick and the repaints. `core_percent` is the
 // processor time of the whole program as a share of one core; `resident_mb` its resident
 // memory with the station loaded.
 void BM_RunningStationProcessorUse(benchmark::State& state) {
@@ -58,6 +58,6 @@ void BM_RunningStationProcessorUse(benchmark::State& state) {
     state.counters["passes_per_second"] = double(passes) / wall;
     state.counters["resident_mb"] = residentMegabytes();
 }
-BENCHMARK(BM_RunningStationProcessorUse)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RunningStationProcessorUse)->Iterations(5)->Unit(benchmark::kSecond);
 
 } // namespace

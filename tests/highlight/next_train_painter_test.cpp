@@ -221,8 +221,9 @@ TEST_P(PainterTable, MovesTheHighlightAtEachTrainsSecond) {
             }
         driver.runThrough(e.second);
         EXPECT_EQ(station.highlighted(1), e.board1) << "board 1 at " << e.second;
-        if (e.board2)
+        if (e.board2) {
             EXPECT_EQ(station.highlighted(2), *e.board2) << "board 2 at " << e.second;
+        }
     }
 }
 
