@@ -28,9 +28,9 @@ double residentMegabytes() {
 }
 
 // A demo station running in its main window on the system clock and tick counter for two
-// seconds a round, five rounds: the paced loop, the clock tick and the repaints. `core_percent` is the
-// processor time of the whole program as a share of one core; `resident_mb` its resident
-// memory with the station loaded.
+// seconds a round, five rounds: the paced loop, the clock tick and the repaints. `core_percent` is
+// the processor time of the whole program as a share of one core; `resident_mb` its resident memory
+// with the station loaded.
 void BM_RunningStationProcessorUse(benchmark::State& state) {
     const Drive drive = Drive::programDrive();
     const SystemWallClock clock;

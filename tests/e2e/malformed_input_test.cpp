@@ -2,9 +2,9 @@
 #include "kiosk/kiosk_viewer.h"
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 #include "tests/support/station_fixture.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "tools/station_file_writer.h"
 
 #include <gtest/gtest.h>

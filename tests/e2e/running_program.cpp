@@ -5,7 +5,7 @@
 #include "core/window/scene_view.h"
 #include "kiosk/chooser_lists.h"
 #include "tests/support/station_fixture.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <QColor>
 #include <QImage>

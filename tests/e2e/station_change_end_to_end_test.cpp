@@ -1,7 +1,7 @@
 #include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
 #include "tests/e2e/running_program.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "boards/picture_box.h"
 #include "core/window/analog_clock.h"
 #include "tests/e2e/running_program.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

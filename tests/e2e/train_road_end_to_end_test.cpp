@@ -1,5 +1,5 @@
 #include "tests/e2e/running_program.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>
 

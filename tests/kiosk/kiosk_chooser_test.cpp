@@ -1,7 +1,7 @@
 #include "kiosk/chooser_lists.h"
 #include "kiosk/kiosk.h"
 #include "kiosk/kiosk_menu.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <QApplication>
 #include <QPushButton>

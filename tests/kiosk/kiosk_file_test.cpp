@@ -1,6 +1,6 @@
 #include "kiosk/kiosk_file.h"
 #include "platform/failure.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "kiosk/kiosk_pages.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "kiosk/kiosk.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "kiosk/kiosk_menu.h"
 #include "kiosk/roll_top.h"
 #include "kiosk/staff_roll.h"
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "core/window/station_chooser.h"
 #include "kiosk/chooser_lists.h"
 #include "platform/failure.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "tests/kiosk/kiosk_fixture.h"
+#include "tests/support/kiosk_fixture.h"
 
 #include "platform/fatal_error.h"
 #include "tools/station_file_writer.h"

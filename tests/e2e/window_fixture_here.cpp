@@ -1,2 +1,0 @@
-// The window tests' drive fixture, built into this program too.
-#include "tests/window/window_fixture.cpp"
