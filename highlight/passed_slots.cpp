@@ -1,19 +1,16 @@
 #include "highlight/passed_slots.h"
 
-#include "core/schedule.h"
+#include "highlight/inner_trains.h"
 
 void computePassedSlots(StationModel& model, int t) {
     Timetable& tt = model.timetable(t);
     TimetableState& state = tt.state;
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 2; column < kColumns; ++column) {
-            const int g = flatIndex(row, column);
-            const double minute = tt.minutes[g];
-            // A train whose second is now has left already.
-            if (model.nowSeconds >= scheduledSecond(tt, row, minute) && minute != 0) {
-                const int page = pageGroupOf(column);
-                state.passedIndexByPage[page][row] = std::int16_t(g);
-                state.passedSlotByPage[page] = std::int16_t(column);
-            }
+    forEachInnerTrain(tt, [&](int row, int column, int g, double scheduled) {
+        // A train whose second is now has left already.
+        if (model.nowSeconds >= scheduled) {
+            const int page = pageGroupOf(column);
+            state.passedIndexByPage[page][row] = std::int16_t(g);
+            state.passedSlotByPage[page] = std::int16_t(column);
         }
+    });
 }
