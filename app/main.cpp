@@ -1,6 +1,6 @@
 #include "core/window/station_chooser.h"
-#include "kiosk/end_on_failure.h"
 #include "platform/drive.h"
+#include "platform/fatal_error.h"
 #include "platform/sdl_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"

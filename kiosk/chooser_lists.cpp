@@ -1,7 +1,7 @@
 #include "kiosk/chooser_lists.h"
 
 #include "kiosk/csv_listing.h"
-#include "kiosk/end_on_failure.h"
+#include "platform/fatal_error.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>

@@ -1,6 +1,6 @@
 #include "kiosk/kiosk.h"
 
-#include "kiosk/end_on_failure.h"
+#include "platform/fatal_error.h"
 
 Kiosk::~Kiosk() {
     for (Stand& stand : stands_)

@@ -1,9 +1,9 @@
 #include "kiosk/kiosk_chooser.h"
 
 #include "kiosk/chooser_lists.h"
-#include "kiosk/end_on_failure.h"
 #include "kiosk/focus_order.h"
 #include "kiosk/kiosk_fonts.h"
+#include "platform/fatal_error.h"
 #include "platform/system_colour.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "kiosk/kiosk_viewer.h"
 
-#include "kiosk/end_on_failure.h"
 #include "kiosk/focus_order.h"
 #include "kiosk/kiosk_fonts.h"
-#include "platform/system_colour.h"
+#include "platform/fatal_error.h"
 #include "platform/picture_file.h"
+#include "platform/system_colour.h"
 
 #include <QLabel>
 #include <QLineEdit>

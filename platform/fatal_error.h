@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/failure.h"
+
 #include <functional>
 #include <string>
 
@@ -9,3 +11,12 @@
 
 // Tests replace the ending with their own handler, which must not return (it throws).
 void setFatalErrorHandler(std::function<void(const std::string&)> handler);
+
+// Runs a step of a window; a failure in it ends the program with its message.
+template <class Step> void endOnFailure(Step&& step) {
+    try {
+        step();
+    } catch (const Failure& failure) {
+        endWithError(failure.what());
+    }
+}

@@ -7,8 +7,8 @@
 #include "core/window/program_end.h"
 #include "core/window/scene_view.h"
 #include "core/window/window_fonts.h"
-#include "kiosk/end_on_failure.h"
 #include "kiosk/kiosk_menu.h"
+#include "platform/fatal_error.h"
 #include "platform/system_colour.h"
 #include "platform/twips.h"
 

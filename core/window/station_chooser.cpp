@@ -4,7 +4,7 @@
 #include "core/window/quorral2.h"
 #include "core/window/window_fonts.h"
 #include "kiosk/chooser_lists.h"
-#include "kiosk/end_on_failure.h"
+#include "platform/fatal_error.h"
 #include "platform/system_colour.h"
 #include "platform/twips.h"
 
