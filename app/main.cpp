@@ -1,9 +1,9 @@
-#include "core/window/station_chooser.h"
 #include "platform/drive.h"
 #include "platform/fatal_error.h"
 #include "platform/sdl_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "window/station_chooser.h"
 
 #include <QApplication>
 #include <QIcon>

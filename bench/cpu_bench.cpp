@@ -1,6 +1,6 @@
-#include "core/window/quorral2.h"
 #include "platform/drive.h"
 #include "platform/sdl_sound.h"
+#include "window/quorral2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

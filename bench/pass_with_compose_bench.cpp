@@ -1,7 +1,7 @@
 #include "core/clock_face.h"
-#include "core/window/station.h"
 #include "platform/drive.h"
 #include "platform/sdl_sound.h"
+#include "window/station.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "core/window/quorral2.h"
-#include "core/window/station.h"
 #include "platform/drive.h"
 #include "platform/sdl_sound.h"
+#include "window/quorral2.h"
+#include "window/station.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

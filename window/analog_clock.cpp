@@ -1,4 +1,4 @@
-#include "core/window/analog_clock.h"
+#include "window/analog_clock.h"
 
 #include "platform/system_colour.h"
 #include "platform/twips.h"

@@ -1,8 +1,8 @@
-#include "core/window/digital_clock.h"
+#include "window/digital_clock.h"
 
-#include "core/window/window_fonts.h"
 #include "platform/system_colour.h"
 #include "platform/twips.h"
+#include "window/window_fonts.h"
 
 namespace {
 constexpr std::uint32_t kFrameColour = 0x404040;

@@ -1,4 +1,4 @@
-#include "core/window/main_loop_driver.h"
+#include "window/main_loop_driver.h"
 
 #include <QApplication>
 

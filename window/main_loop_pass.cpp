@@ -1,4 +1,4 @@
-#include "core/window/main_loop_pass.h"
+#include "window/main_loop_pass.h"
 
 #include "core/compositor.h"
 #include "core/main_loop_gate.h"

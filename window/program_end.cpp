@@ -1,4 +1,4 @@
-#include "core/window/program_end.h"
+#include "window/program_end.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "core/window/quorral2.h"
+#include "window/quorral2.h"
 
 #include "boards/boards_view.h"
 #include "core/clock_face.h"
-#include "core/window/analog_clock.h"
-#include "core/window/digital_clock.h"
-#include "core/window/program_end.h"
-#include "core/window/scene_view.h"
-#include "core/window/window_fonts.h"
 #include "kiosk/kiosk_menu.h"
 #include "platform/fatal_error.h"
 #include "platform/system_colour.h"
 #include "platform/twips.h"
+#include "window/analog_clock.h"
+#include "window/digital_clock.h"
+#include "window/program_end.h"
+#include "window/scene_view.h"
+#include "window/window_fonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

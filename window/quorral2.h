@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/window/main_loop_driver.h"
-#include "core/window/station.h"
+#include "window/main_loop_driver.h"
+#include "window/station.h"
 
 #include <QLabel>
 #include <QMainWindow>

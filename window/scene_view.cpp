@@ -1,4 +1,4 @@
-#include "core/window/scene_view.h"
+#include "window/scene_view.h"
 
 #include <QPainter>
 

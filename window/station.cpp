@@ -1,4 +1,4 @@
-#include "core/window/station.h"
+#include "window/station.h"
 
 #include "boards/hour_labels.h"
 #include "boards/mark_cells.h"
@@ -9,10 +9,10 @@
 #include "core/service_clock.h"
 #include "core/sound_bank.h"
 #include "core/station_file.h"
-#include "core/window/main_loop_pass.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
 #include "trains/startup_placement.h"
+#include "window/main_loop_pass.h"
 
 namespace {
 constexpr std::int16_t kTrue = -1;

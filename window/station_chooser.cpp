@@ -1,12 +1,12 @@
-#include "core/window/station_chooser.h"
+#include "window/station_chooser.h"
 
-#include "core/window/program_end.h"
-#include "core/window/quorral2.h"
-#include "core/window/window_fonts.h"
 #include "kiosk/chooser_lists.h"
 #include "platform/fatal_error.h"
 #include "platform/system_colour.h"
 #include "platform/twips.h"
+#include "window/program_end.h"
+#include "window/quorral2.h"
+#include "window/window_fonts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/window/station.h"
+#include "window/station.h"
 
 #include <QWidget>
 

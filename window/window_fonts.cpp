@@ -1,4 +1,4 @@
-#include "core/window/window_fonts.h"
+#include "window/window_fonts.h"
 
 #include <QFontMetrics>
 

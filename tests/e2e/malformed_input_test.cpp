@@ -1,4 +1,3 @@
-#include "core/window/station.h"
 #include "kiosk/kiosk_viewer.h"
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
@@ -6,6 +5,7 @@
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "tools/station_file_writer.h"
+#include "window/station.h"
 
 #include <gtest/gtest.h>
 

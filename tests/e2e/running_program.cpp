@@ -2,10 +2,10 @@
 
 #include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
-#include "core/window/scene_view.h"
 #include "kiosk/chooser_lists.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
+#include "window/scene_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

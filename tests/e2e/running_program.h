@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/window/quorral2.h"
-#include "core/window/station_chooser.h"
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
 #include "tests/support/kiosk_fixture.h"
+#include "window/quorral2.h"
+#include "window/station_chooser.h"
 
 #include <QColor>
 #include <QImage>

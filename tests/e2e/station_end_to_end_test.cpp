@@ -1,9 +1,9 @@
 #include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
 #include "boards/picture_box.h"
-#include "core/window/analog_clock.h"
 #include "tests/e2e/running_program.h"
 #include "tests/support/window_fixture.h"
+#include "window/analog_clock.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/window/station.h"
 #include "highlight_station.h"
 #include "platform/recording_sound.h"
+#include "window/station.h"
 
 #include <QTemporaryDir>
 

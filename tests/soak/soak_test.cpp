@@ -1,7 +1,7 @@
 #include "core/clock_face.h"
 #include "core/service_clock.h"
-#include "core/window/station.h"
 #include "platform/recording_sound.h"
+#include "window/station.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/window/station.h"
 #include "platform/drive.h"
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "window/station.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "tests/tools/demo_drive_support.h"
 
-#include "core/window/station.h"
 #include "platform/recording_sound.h"
+#include "window/station.h"
 
 #include <gtest/gtest.h>
 

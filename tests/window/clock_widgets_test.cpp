@@ -1,5 +1,5 @@
 #include "core/clock_face.h"
-#include "core/window/analog_clock.h"
+#include "window/analog_clock.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "core/window/station.h"
 #include "platform/failure.h"
 #include "tests/support/window_fixture.h"
+#include "window/station.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/window/analog_clock.h"
-#include "core/window/quorral2.h"
-#include "core/window/station_chooser.h"
 #include "kiosk/chooser_lists.h"
 #include "platform/failure.h"
 #include "tests/support/window_fixture.h"
+#include "window/analog_clock.h"
+#include "window/quorral2.h"
+#include "window/station_chooser.h"
 
 #include <QApplication>
 #include <QDialog>
