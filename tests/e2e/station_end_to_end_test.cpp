@@ -45,6 +45,10 @@ struct TimeCase {
     std::optional<Sprite> sprite;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Board 1's trains at 10:10 (6, 1) and 10:20 (6, 2); board 2's at 10:30 (6, 1) and 10:50.
 const TimeCase kCases[] = {
     {"BeforeTheFirstTrain",

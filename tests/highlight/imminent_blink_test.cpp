@@ -1,6 +1,7 @@
 #include "highlight/imminent_tracker.h"
 #include "highlight_station.h"
 #include "pass_driver.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,6 @@ TEST_P(BlinkTable, FlashesThePairsOfTrainsDueWithinTenSeconds) {
             << c.tracks[i].column << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlinkTable, testing::ValuesIn(kBlinkCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, BlinkTable, testing::ValuesIn(kBlinkCases), caseName<BlinkCase>);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
 #include "highlight_station.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -423,7 +424,6 @@ TEST_P(InitTable, PlacesTheHighlightAndScrollsTheBoard) {
         expectBoard(station, 2, *c.board2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InitTable, testing::ValuesIn(kInitCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, InitTable, testing::ValuesIn(kInitCases), caseName<InitCase>);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "highlight_station.h"
 #include "pass_driver.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,6 @@ TEST_P(PainterTable, MovesTheHighlightAtEachTrainsSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PainterTable, testing::ValuesIn(kPainterCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         caseName<PainterCase>);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "highlight/passed_slots.h"
 #include "highlight_station.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,7 @@ TEST_P(PassedTable, RecordsTheLastPassedSlotPerRowAndPageGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PassedTable, testing::ValuesIn(kPassedCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, PassedTable, testing::ValuesIn(kPassedCases), caseName<PassedCase>);
 
 // Timetable 2's call reads timetable 2's hours and minutes with the same now.
 TEST(PassedSlots, TimetableTwoRecordsItsOwnTrains) {

@@ -1,5 +1,6 @@
 #include "highlight/reached_train_latch.h"
 #include "highlight_station.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,6 @@ TEST_P(LatchTable, RecordsTheTrainsOfTheSecond) {
     EXPECT_EQ(other.reachedSlot, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LatchTable, testing::ValuesIn(kLatchCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, LatchTable, testing::ValuesIn(kLatchCases), caseName<LatchCase>);
 
 } // namespace

@@ -38,6 +38,10 @@ struct Leg {
     std::size_t station; // which demo station, by its place in name order
 };
 
+void PrintTo(const Leg& leg, std::ostream* os) {
+    *os << leg.name;
+}
+
 // Half an hour on each side of the two turns of the day: the wall clock's midnight (service
 // hour 23 to 24) and the service day's own start (26:59:59 back to 03:00:00). Together they
 // make one simulated hour, each on a station of its own. The tick counter wraps a quarter of

@@ -1,5 +1,6 @@
 #include "train_rig.h"
 
+#include "tests/support/case_name.h"
 #include "trains/arriving_train_pick.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,10 @@ struct PickCase {
     double now;
     int expectedSlot;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PickCase kPickCases[] = {
     {"minute 00 stands in column 1", 1, {{3, 1, 7, 0}}, 60, 25138, flatIndex(3, 1)},
@@ -83,7 +88,7 @@ TEST_P(PickTest, MakesTheLastMatchingSlotCurrent) {
     EXPECT_EQ(other.currentRow, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PickTest, ::testing::ValuesIn(kPickCases));
+INSTANTIATE_TEST_SUITE_P(Cases, PickTest, ::testing::ValuesIn(kPickCases), caseName<PickCase>);
 
 TEST(PickTest, KeepsTheCurrentTrainThroughSkippedAndLaterSeconds) {
     TrainRig rig;

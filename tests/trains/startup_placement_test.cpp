@@ -45,6 +45,7 @@ TEST(StoppingPositionTest, TablesOfThePlatforms) {
 // L = 60 and a train at 10:00:00 of run-in 30 in row 2, column 1: in service from 09:59:01
 // to 09:59:56, first window 09:59:02 .. 09:59:42, second 09:59:43 .. 09:59:59.
 struct PlacementCase {
+    const char* name;
     int hour, minute, second;
     const char* doorMode;
     bool current;
@@ -52,19 +53,23 @@ struct PlacementCase {
     const char* picture;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const PlacementCase kPlacementCases[] = {
-    {9, 58, 59, "開", false, false, ""},
-    {9, 59, 0, "開", false, false, ""},
-    {9, 59, 1, "開", true, false, ""},
-    {9, 59, 2, "開", true, true, "red.bmp"},
-    {9, 59, 40, "開", true, true, "red.bmp"},
-    {9, 59, 42, "開", true, true, "red.bmp"},
-    {9, 59, 43, "開", true, true, "red開.bmp"},
-    {9, 59, 43, "閉", true, true, "red.bmp"},
-    {9, 59, 43, "", true, true, ""},
-    {9, 59, 56, "開", true, true, "red開.bmp"},
-    {9, 59, 57, "開", false, false, ""},
-    {10, 0, 0, "開", false, false, ""},
+    {"TwoSecondsBeforeService", 9, 58, 59, "開", false, false, ""},
+    {"LastSecondBeforeService", 9, 59, 0, "開", false, false, ""},
+    {"FirstSecondInServiceBeforeTheWindows", 9, 59, 1, "開", true, false, ""},
+    {"FirstWindowStarts", 9, 59, 2, "開", true, true, "red.bmp"},
+    {"InTheFirstWindow", 9, 59, 40, "開", true, true, "red.bmp"},
+    {"FirstWindowEnds", 9, 59, 42, "開", true, true, "red.bmp"},
+    {"SecondWindowDoorsOpen", 9, 59, 43, "開", true, true, "red開.bmp"},
+    {"SecondWindowDoorsClosed", 9, 59, 43, "閉", true, true, "red.bmp"},
+    {"SecondWindowWithoutDoorMode", 9, 59, 43, "", true, true, ""},
+    {"LastSecondInService", 9, 59, 56, "開", true, true, "red開.bmp"},
+    {"FirstSecondAfterService", 9, 59, 57, "開", false, false, ""},
+    {"AtTheTrainsSecond", 10, 0, 0, "開", false, false, ""},
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlacementCase> {
@@ -109,7 +114,8 @@ TEST_P(PlacementTest, PlacesTheTrainInService) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seconds, PlacementTest, ::testing::ValuesIn(kPlacementCases));
+INSTANTIATE_TEST_SUITE_P(Seconds, PlacementTest, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlacementTest, SlotOneIsPlacedByItsWindowsWhenNoTrainIsInService) {
     TrainRig rig;

@@ -1,5 +1,7 @@
 #include "train_rig.h"
 
+#include "tests/support/case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,10 @@ struct RoadCase {
     int stop, warning, timed;
 };
 
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << "timetable " << c.timetable << ", type " << c.typeIndex;
+}
+
 class RoadTest : public ::testing::TestWithParam<RoadCase> {};
 
 TEST_P(RoadTest, PicturesSoundsAndSpriteAtTheirSeconds) {
@@ -80,7 +86,10 @@ TEST_P(RoadTest, PicturesSoundsAndSpriteAtTheirSeconds) {
 INSTANTIATE_TEST_SUITE_P(Timetables, RoadTest,
                          ::testing::Values(RoadCase{1, 0, 0, 20, 40}, RoadCase{1, 7, 7, 27, 47},
                                            RoadCase{2, 0, 80, 100, 60},
-                                           RoadCase{2, 19, 99, 119, 79}));
+                                           RoadCase{2, 19, 99, 119, 79}),
+                         [](const auto& info) {
+                             return testName(testing::PrintToString(info.param));
+                         });
 
 TEST(RoadTest, EverySoundAndPictureRepeatsOnEveryPassOfItsSecond) {
     RoadTrain train(1, 0, "red", "開", 5);

@@ -1,6 +1,7 @@
 #include "train_rig.h"
 
 #include "platform/failure.h"
+#include "tests/support/case_name.h"
 #include "trains/train_runner.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,10 @@ struct SpeedCase {
     int passes;
     double low, high; // the speed after the passes lies in [low, high]
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // L = 60, R = 30 unless a case says otherwise: entry at -60, braking -30 .. -24, standing -23,
 // departure 0 .. 29.
@@ -129,7 +134,7 @@ TEST_P(SpeedTest, FollowsTheRoad) {
     EXPECT_EQ(state.departStep, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpeedTest, ::testing::ValuesIn(kSpeedCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SpeedTest, ::testing::ValuesIn(kSpeedCases), caseName<SpeedCase>);
 
 TEST(TrainRunnerTest, ReturnsTheSpriteAtTPlus30AfterMoving) {
     TrainRig rig;
