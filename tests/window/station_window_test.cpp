@@ -1,5 +1,6 @@
 #include "kiosk/chooser_lists.h"
 #include "platform/failure.h"
+#include "tests/support/children_temp_folder.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"
 #include "window/quorral2.h"
@@ -228,7 +229,11 @@ TEST_F(StationWindow, MenusHaveTheirCaptions) {
         EXPECT_EQ(child<QAction>(window, name)->text(), QString::fromUtf8(caption)) << name;
 }
 
-using StationWindowEnd = StationWindow;
+// Each way out runs in a death-test child, which makes a drive of its own and never removes it.
+class StationWindowEnd : public StationWindow {
+protected:
+    ChildrenTempFolder childFolders_;
+};
 
 TEST_F(StationWindowEnd, EveryWayOutEndsTheProgramAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
