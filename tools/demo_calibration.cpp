@@ -1,62 +1,86 @@
 #include "tools/demo_calibration.h"
 
+#include "core/scene_surfaces.h"
+#include "core/schedule.h"
 #include "trains/stopping_position.h"
+#include "trains/train_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
-double arrivalTravel(int topSpeed, int runInSeconds) {
-    // The runner's steps, as it sets them on every pass.
-    const double accelStep = 0.3;
-    const double brakeStep = 0.02;
-    const double V = topSpeed;
-    const int R = runInSeconds;
-    double v = 0;
-    double x = 0;
-    // Seconds counted from the entry second T - L; the pick is two seconds before it.
-    for (int second = -2; second <= R + 7; ++second) {
-        for (int pass = 0; pass < kPassesPerSecond; ++pass) {
-            if (second == 0) {
-                v = v + accelStep;
-                if (v >= V)
-                    v = V;
-            }
-            if (second >= R && second < R + 7) {
-                if (V > 0) {
-                    v = v - brakeStep / 10;
-                    if (v <= 0.1)
-                        v = 0.1;
-                } else {
-                    v = v + brakeStep / 10;
-                    if (v > 0)
-                        v = -0.1;
-                }
-            }
-            if (second == R + 7)
-                v = 0;
-            x = x + v;
-        }
+const std::vector<SeenSeconds>& seenSecondRounds() {
+    static const std::vector<SeenSeconds> rounds = {
+        {100}, {120, 90, 90}, {90, 120, 90}, {90, 90, 120}};
+    return rounds;
+}
+
+Arrival runArrival(const std::string& platformFlag, int arrivalLead, const TrainType& type,
+                   const SeenSeconds& seconds) {
+    auto model = std::make_unique<StationModel>();
+    model->platformFlag = platformFlag;
+    model->arrivalLeadSeconds = std::int16_t(arrivalLead);
+    Timetable& tt = model->timetable(1);
+    TrainType& train = tt.trainTypes[0];
+    train = type;
+    train.typeId = 1;
+    train.spriteX = -type.entryDistance;
+    const int row = 7;
+    tt.hours[row] = 10;
+    const int slot = flatIndex(row, 1);
+    tt.slotTypeId[slot] = 1;
+    // Current from its pick second on, as the arriving-train pick makes it.
+    tt.state.currentRow = row;
+    tt.state.currentSlot = slot;
+
+    SceneSurfaces surfaces;
+    FixedWallClock clock;
+    TrainContext ctx{*model, surfaces, [](const std::filesystem::path&) { return Surface(); },
+                     clock};
+    const int T = int(scheduledSecond(tt, row, 1));
+    const int pick = T - arrivalLead - 2;
+    const int braking = T - arrivalLead + type.runInSeconds;
+    Arrival arrival{train.spriteX, 0, 0};
+    for (int second = pick; second <= braking + 7; ++second) {
+        model->nowSeconds = second;
+        if (second == braking)
+            arrival.brakingX = train.spriteX;
+        for (int pass = 0; pass < seconds[std::size_t(second - pick) % seconds.size()]; ++pass)
+            runCurrentTrain(ctx, 1);
+        if (second == braking + 6)
+            arrival.finalSpeed = tt.state.slotSpeed[slot];
     }
-    return x;
+    arrival.stopX = train.spriteX;
+    return arrival;
 }
 
-std::optional<double> placementTravel(const std::string& platformFlag, int spriteWidth,
-                                      int topSpeed) {
-    TrainType type;
-    type.spriteWidth = std::int16_t(spriteWidth);
-    type.topSpeed = std::int16_t(topSpeed);
-    return stoppingPosition(platformFlag, type); // entry distance 0: the travel itself
-}
-
-std::optional<RunInChoice> calibrateRunIn(const std::string& platformFlag, int spriteWidth,
-                                          int topSpeed, int minimum, int maximum) {
-    const auto target = placementTravel(platformFlag, spriteWidth, topSpeed);
-    if (!target)
+std::optional<int> calibrateRunIn(const std::string& platformFlag, int arrivalLead, TrainType type,
+                                  int minimum, int maximum) {
+    const auto placed = stoppingPosition(platformFlag, type);
+    if (!placed)
         return std::nullopt;
-    std::optional<RunInChoice> best;
+    const int direction = type.topSpeed > 0 ? 1 : -1;
+    std::optional<int> best;
+    double bestMiss = 0;
     for (int R = minimum; R <= maximum; ++R) {
-        const double error = arrivalTravel(topSpeed, R) - *target;
-        if (!best || std::abs(error) < std::abs(best->error))
-            best = RunInChoice{R, error};
+        type.runInSeconds = std::int16_t(R);
+        double worstMiss = 0;
+        double shortestRun = INFINITY;
+        bool creeps = true;
+        for (const SeenSeconds& seconds : seenSecondRounds()) {
+            const Arrival arrival = runArrival(platformFlag, arrivalLead, type, seconds);
+            const double beyond = direction * (arrival.stopX - *placed);
+            worstMiss = std::max(worstMiss, std::abs(beyond));
+            shortestRun = std::min(shortestRun, beyond);
+            creeps = creeps && std::abs(arrival.finalSpeed) <= kCreepSpeed;
+        }
+        if (creeps && worstMiss <= kStopTolerance && (!best || worstMiss < bestMiss)) {
+            best = R;
+            bestMiss = worstMiss;
+        }
+        // A longer run-in only carries the train further.
+        if (shortestRun > kStopTolerance)
+            break;
     }
     return best;
 }

@@ -5,8 +5,9 @@
 #include "tools/demo_sound_names.h"
 
 #include "platform/failure.h"
+#include "trains/stopping_position.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace snd = demo_sound;
 struct TypeDesign {
     const char* mark; // what the board shows for its slots
     const char* train;
+    // 1 from the left, -1 from the right. Braking sheds 0.002 pixel a pass for seven seconds,
+    // at least 630 passes: only from one pixel a pass does a train come down to its creep.
     int topSpeed;
     const char* doorMode;
     const char* departureMode;
@@ -42,29 +45,32 @@ struct StationDesign {
 TrainType calibratedType(const StationDesign& station, const TypeDesign& design, int id,
                          int spriteY) {
     const FleetTrain& train = fleetTrain(design.train);
-    const auto choice = calibrateRunIn(station.platformFlag, train.width, design.topSpeed, -5,
-                                       station.arrivalLead - 15);
-    if (!choice || std::abs(choice->error) > kCalibrationTolerance)
-        throw Failure(station.fileName + ": no run-in stops " + design.train +
-                      " near its stopping position");
-    const double travel = *placementTravel(station.platformFlag, train.width, design.topSpeed);
-
     TrainType type;
     type.typeId = std::int16_t(id);
     type.imageName = design.train;
+    type.spriteWidth = std::int16_t(train.width);
+    type.topSpeed = std::int16_t(design.topSpeed);
+    // With the entry distance still 0, the stopping position is the distance the train runs.
+    const auto travel = stoppingPosition(station.platformFlag, type);
+    if (!travel)
+        throw Failure(station.fileName + ": " + design.train + " has no stopping position");
     if (design.topSpeed > 0) {
         // Starts wholly left of the picture, stops with its front at the platform's mark.
         const double stopX = station.rightEndAtStop - train.width;
-        type.entryDistance = std::max<double>(travel - stopX, train.width);
+        type.entryDistance = std::max<double>(*travel - stopX, train.width);
     } else {
         // Starts just out of sight on the right.
         type.entryDistance = -(station.scene.hiddenFromX + 10);
     }
+    // The doors open before they close: run-in + 10 < lead - 4.
+    const auto runIn = calibrateRunIn(station.platformFlag, station.arrivalLead, type, 0,
+                                      station.arrivalLead - 15);
+    if (!runIn)
+        throw Failure(station.fileName + ": no run-in brakes " + design.train +
+                      " to its creep near its stopping position");
+    type.runInSeconds = std::int16_t(*runIn);
     type.spriteY = spriteY;
-    type.spriteWidth = std::int16_t(train.width);
     type.spriteHeight = std::int16_t(kTrainHeight);
-    type.topSpeed = std::int16_t(design.topSpeed);
-    type.runInSeconds = std::int16_t(choice->runInSeconds);
     type.doorMode = design.doorMode;
     type.departureMode = design.departureMode;
     type.timedSound = design.timedSound;
@@ -138,8 +144,6 @@ StationDesign cityDesign() {
     s.footer = "くおらる中央駅, 1番線・2番線 ご案内 ― 黄色い線の内側でお待ちください";
     s.captions[1] = "1番線 上り みなと方面";
     s.captions[2] = "2番線 下り やまのて方面";
-    // Trains from the left run at 1 pixel a pass, trains from the right at -1: the only
-    // speeds whose arrival this platform's stopping table matches at 100 passes a second.
     s.types[1] = {
         {"普", "電車4両", 1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
         {"普", "電車4両", 1, "開", "折", snd::boarding, -20, snd::airRelease, snd::melody},
@@ -203,52 +207,49 @@ StationDesign birchDesign() {
     s.footer = "しらかば台駅, 白樺の森と湖への玄関口 ― 足元にご注意ください";
     s.captions[1] = "1番線 上り みずうみ方面";
     s.captions[2] = "2番線 下り 高原方面";
-    // Trains from the right come in at -1 or -2 pixels a pass; from the left only a fast
-    // train that brakes from before its entry reaches this platform's short stopping
-    // distance at 100 passes a second.
     s.types[1] = {
         {"普", "快速6両", -1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
         {"普", "快速6両", -1, "開", "折", snd::boarding, -20, snd::airRelease, snd::melody},
-        {"快", "急行7両", -2, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"快", "急行7両", -1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
         {"快", "急行7両", -1, "閉", "直", "", 0, snd::airRelease, snd::bell},
-        {"特", "特急8両", 3, "開", "直", snd::approaching, -50, snd::brake, snd::melody},
-        {"特", "特急8両", 3, "無", "折", snd::boarding, -6, snd::brake, snd::bell},
-        {"回", "電車2両", 3, "閉", "直", "", 0, snd::airRelease, snd::bell},
-        {"普", "電車4両", 3, "開", "直", snd::departing, 5, snd::brake, snd::bell},
-        {"普", "快速6両", -2, "開", "直", snd::approaching, -30, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "開", "直", snd::approaching, -50, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "無", "折", snd::boarding, -6, snd::brake, snd::bell},
+        {"回", "電車2両", 1, "閉", "直", "", 0, snd::airRelease, snd::bell},
+        {"普", "電車4両", 1, "開", "直", snd::departing, 5, snd::brake, snd::bell},
+        {"普", "快速6両", -1, "開", "直", snd::approaching, -30, snd::brake, snd::melody},
         {"急", "急行7両", -1, "開", "", snd::boarding, -15, snd::airRelease, snd::melody},
         {"普", "快速6両", -1, "無", "直", snd::departing, 10, snd::brake, snd::bell},
-        {"急", "急行7両", -2, "開", "折", snd::approaching, -35, snd::brake, snd::bell},
-        {"特", "特急8両", 3, "閉", "直", snd::departing, 0, snd::airRelease, snd::melody},
-        {"普", "電車4両", 3, "開", "折", "", 0, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "折", snd::approaching, -35, snd::brake, snd::bell},
+        {"特", "特急8両", 1, "閉", "直", snd::departing, 0, snd::airRelease, snd::melody},
+        {"普", "電車4両", 1, "開", "折", "", 0, snd::brake, snd::bell},
         {"普", "快速6両", -1, "開", "直", snd::boarding, -25, snd::brake, snd::melody},
         {"急", "急行7両", -1, "開", "直", snd::approaching, -40, snd::airRelease, snd::bell},
-        {"快", "快速6両", -2, "閉", "直", snd::departing, 3, snd::brake, snd::melody},
-        {"回", "電車4両", 3, "閉", "直", "", 0, snd::brake, snd::bell},
-        {"急", "急行7両", -2, "開", "直", snd::boarding, -10, snd::brake, snd::melody},
-        {"特", "特急8両", 3, "開", "", snd::departing, 8, snd::airRelease, snd::bell},
+        {"快", "快速6両", -1, "閉", "直", snd::departing, 3, snd::brake, snd::melody},
+        {"回", "電車4両", 1, "閉", "直", "", 0, snd::brake, snd::bell},
+        {"急", "急行7両", -1, "開", "直", snd::boarding, -10, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "開", "", snd::departing, 8, snd::airRelease, snd::bell},
     };
     s.types[2] = {
         {"普", "急行7両", -1, "開", "直", snd::boarding, -20, snd::airRelease, snd::melody},
-        {"普", "快速6両", -2, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
-        {"特", "特急8両", 3, "開", "直", snd::departing, 0, snd::brake, snd::melody},
+        {"普", "快速6両", -1, "開", "直", snd::approaching, -45, snd::brake, snd::bell},
+        {"特", "特急8両", 1, "開", "直", snd::departing, 0, snd::brake, snd::melody},
         {"快", "快速6両", -1, "閉", "折", "", 0, snd::brake, snd::bell},
-        {"普", "電車4両", 3, "開", "直", snd::approaching, -50, snd::airRelease, snd::melody},
-        {"急", "急行7両", -2, "無", "直", snd::boarding, -6, snd::brake, snd::bell},
-        {"回", "電車2両", 3, "閉", "折", "", 0, snd::airRelease, snd::bell},
+        {"普", "電車4両", 1, "開", "直", snd::approaching, -50, snd::airRelease, snd::melody},
+        {"急", "急行7両", -1, "無", "直", snd::boarding, -6, snd::brake, snd::bell},
+        {"回", "電車2両", 1, "閉", "折", "", 0, snd::airRelease, snd::bell},
         {"普", "快速6両", -1, "開", "", snd::departing, 5, snd::brake, snd::bell},
-        {"特", "特急8両", 3, "閉", "直", snd::approaching, -30, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "閉", "直", snd::approaching, -30, snd::brake, snd::melody},
         {"急", "急行7両", -1, "開", "直", snd::boarding, -15, snd::airRelease, snd::bell},
-        {"普", "快速6両", -2, "開", "折", snd::departing, 10, snd::brake, snd::melody},
+        {"普", "快速6両", -1, "開", "折", snd::departing, 10, snd::brake, snd::melody},
         {"快", "急行7両", -1, "無", "直", snd::approaching, -35, snd::brake, snd::bell},
-        {"普", "電車4両", 3, "開", "直", "", 0, snd::brake, snd::melody},
-        {"特", "特急8両", 3, "開", "折", snd::departing, 0, snd::airRelease, snd::bell},
+        {"普", "電車4両", 1, "開", "直", "", 0, snd::brake, snd::melody},
+        {"特", "特急8両", 1, "開", "折", snd::departing, 0, snd::airRelease, snd::bell},
         {"普", "急行7両", -1, "開", "直", snd::boarding, -25, snd::brake, snd::melody},
-        {"快", "快速6両", -2, "開", "直", snd::approaching, -40, snd::brake, snd::bell},
+        {"快", "快速6両", -1, "開", "直", snd::approaching, -40, snd::brake, snd::bell},
         {"急", "急行7両", -1, "閉", "", snd::departing, 3, snd::airRelease, snd::melody},
-        {"回", "電車4両", 3, "閉", "直", "", 0, snd::brake, snd::bell},
+        {"回", "電車4両", 1, "閉", "直", "", 0, snd::brake, snd::bell},
         {"普", "快速6両", -1, "開", "直", snd::boarding, -10, snd::brake, snd::bell},
-        {"特", "特急8両", 3, "開", "直", snd::departing, 8, snd::airRelease, snd::melody},
+        {"特", "特急8両", 1, "開", "直", snd::departing, 8, snd::airRelease, snd::melody},
     };
     s.servicePattern[1] = {1,  3, 8,  2, 5,  9,  10, 14, 11, 6,  15,
                            12, 1, 16, 4, 19, 17, 13, 7,  20, 18, 2};

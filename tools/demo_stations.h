@@ -14,7 +14,9 @@ struct DemoStation {
     DemoScene scene;
 };
 
-// Every train type's run-in and entry distance are calibrated so that a train arriving at 100
-// passes a second stands where the start-up placement puts it, and its doors open before they
-// close (run-in + 10 < lead - 4). Throws Failure when a design cannot be calibrated.
+// Every train type enters out of sight, and its run-in is calibrated with the train runner so
+// that a train arriving while the station runs brakes down to its creep and stands within
+// kStopTolerance of where the start-up placement puts it, however the seconds reach the main
+// loop, and its doors open before they close (run-in + 10 < lead - 4). Throws Failure when a
+// design cannot be calibrated.
 std::vector<DemoStation> demoStations();

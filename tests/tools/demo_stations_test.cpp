@@ -6,7 +6,6 @@
 #include "platform/picture_file.h"
 #include "platform/sdl_sound.h"
 #include "tools/demo_calibration.h"
-#include "trains/arriving_train_pick.h"
 #include "trains/stopping_position.h"
 #include "trains/train_runner.h"
 
@@ -197,49 +196,12 @@ TEST(DemoStations, TrainTypesCoverWhatTheRulesTellApart) {
     }
 }
 
-// Drives one train of type k through its arrival with the real runner, 100 passes a second,
-// and returns where its sprite stands when it has stopped.
-double arrivalStop(StationModel model, int t, int k) {
-    SceneSurfaces surfaces;
-    FixedWallClock clock;
-    TrainContext ctx{model, surfaces, [](const std::filesystem::path&) { return Surface(1, 1); },
-                     clock};
-    Timetable& tt = model.timetable(t);
-    tt.minutes.fill(0);
-    const int slot = flatIndex(7, 2);
-    tt.minutes[slot] = 30;
-    tt.slotTypeId[slot] = tt.trainTypes[k].typeId;
-    for (TrainType& type : tt.trainTypes)
-        type.spriteX = -type.entryDistance;
-    const double T = scheduledSecond(tt, 7, 2);
-    const int L = model.arrivalLeadSeconds;
-    const int R = tt.trainTypes[k].runInSeconds;
-    for (int second = int(T) - L - 3; second <= int(T) - L + R + 8; ++second) {
-        model.nowSeconds = second;
-        for (int pass = 0; pass < kPassesPerSecond; ++pass)
-            pickArrivingTrain(ctx, t);
-    }
-    EXPECT_EQ(tt.state.currentSlot, slot);
-    return tt.trainTypes[k].spriteX;
-}
+// A train begins to brake with this many of its pixels in sight at the least.
+constexpr double kSeenWhenBraking = 200;
 
-TEST(DemoStations, ArrivingTrainStopsWhereStartUpPlacesIt) {
-    for (const auto& station : readDemoStations()) {
-        SCOPED_TRACE(u8(station.path));
-        for (int t = 1; t <= 2; ++t)
-            for (int k = 0; k < kTrainTypes; ++k) {
-                const TrainType& type = station.model.timetable(t).trainTypes[k];
-                SCOPED_TRACE("timetable " + std::to_string(t) + " type " + std::to_string(k));
-                const auto placed = stoppingPosition(station.model.platformFlag, type);
-                ASSERT_TRUE(placed.has_value());
-                const double stop = arrivalStop(station.model, t, k);
-                EXPECT_NEAR(stop, *placed, kCalibrationTolerance);
-                // The generator's calibration follows the runner's arithmetic exactly.
-                EXPECT_NEAR(stop,
-                            -type.entryDistance + arrivalTravel(type.topSpeed, type.runInSeconds),
-                            1e-6);
-            }
-    }
+// How much of a sprite at x, `width` pixels wide, the scene view shows.
+double seenWidth(const Scene& scene, double x, int width) {
+    return std::min<double>(x + width, visibleSceneEnd(scene)) - std::max(x, 0.0);
 }
 
 TEST(DemoStations, TrainsEnterUnseenAndStandInSight) {
@@ -254,10 +216,29 @@ TEST(DemoStations, TrainsEnterUnseenAndStandInSight) {
                 else
                     EXPECT_GE(start, visibleEnd);
                 const double stop = *stoppingPosition(station.model.platformFlag, type);
-                const double seen =
-                    std::min<double>(stop + type.spriteWidth, visibleEnd) - std::max(stop, 0.0);
-                EXPECT_GE(seen, std::min<double>(type.spriteWidth, 400))
+                EXPECT_GE(seenWidth(station.model.scene, stop, type.spriteWidth),
+                          std::min<double>(type.spriteWidth, 400))
                     << type.imageName << " standing at " << stop;
+            }
+    }
+}
+
+// A train comes into sight at full speed and is seen braking, however the seconds reach the
+// main loop.
+TEST(DemoStations, ArrivingTrainsBrakeInSight) {
+    for (const auto& station : readDemoStations()) {
+        SCOPED_TRACE(u8(station.path));
+        const StationModel& model = station.model;
+        for (int t = 1; t <= 2; ++t)
+            for (const TrainType& type : model.timetable(t).trainTypes) {
+                SCOPED_TRACE(type.imageName + " run-in " + std::to_string(type.runInSeconds));
+                for (const SeenSeconds& seconds : seenSecondRounds()) {
+                    const Arrival arrival =
+                        runArrival(model.platformFlag, model.arrivalLeadSeconds, type, seconds);
+                    EXPECT_GE(seenWidth(model.scene, arrival.brakingX, type.spriteWidth),
+                              kSeenWhenBraking)
+                        << "braking from x " << arrival.brakingX;
+                }
             }
     }
 }

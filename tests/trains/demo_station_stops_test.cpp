@@ -25,6 +25,7 @@ std::vector<std::filesystem::path> demoStationFiles() {
 struct OneTrain {
     TrainRig rig;
     TrainType* type;
+    int slot;
 
     OneTrain(const StationModel& station, int t, int k) {
         rig.model.arrivalLeadSeconds = station.arrivalLeadSeconds;
@@ -34,17 +35,26 @@ struct OneTrain {
         for (TrainType& each : types)
             each.spriteX = -each.entryDistance;
         type = &types[k];
-        rig.putTrain(t, 2, 1, 10, 0, type->typeId);
+        slot = rig.putTrain(t, 2, 1, 10, 0, type->typeId);
     }
+
+    double speed(int t) const { return rig.model.timetable(t).state.slotSpeed[slot]; }
 };
 
 constexpr int kT = 36000;
 
-// The demo types' run-ins are whole seconds, calibrated to within this many pixels of the
-// stopping positions.
-constexpr double kCalibrationPixels = 21;
+// Passes in the seconds that follow each other, repeated from the first: the loop's steady
+// 100 a second, and the 120, 90 and 90 that a second lasts when it reaches the loop with the
+// 300 ms clock tick (ten ticks to three seconds), from each point of that round.
+const std::vector<std::vector<int>> kSeenSeconds = {
+    {100}, {120, 90, 90}, {90, 120, 90}, {90, 90, 120}};
 
-TEST(DemoStationStopsTest, ArrivingTrainsStopWhereTheStartUpPlacesThem) {
+// How far an arriving train may stand from where the start-up puts it.
+constexpr double kStopPixels = 40;
+// The slowest a braking train goes: 0.1 pixel a pass, or the saw-tooth below it.
+constexpr double kCreep = 0.1;
+
+TEST(DemoStationStopsTest, ArrivingTrainsBrakeToTheirCreepAndStopWhereTheStartUpPlacesThem) {
     const auto files = demoStationFiles();
     ASSERT_GE(files.size(), 2u);
     for (const auto& file : files) {
@@ -64,18 +74,31 @@ TEST(DemoStationStopsTest, ArrivingTrainsStopWhereTheStartUpPlacesThem) {
                              " type " + std::to_string(k));
                 ASSERT_LT(type.runInSeconds + 7, L) << "the train stands before it leaves";
 
-                OneTrain arriving(station, t, k);
-                const int start = kT - L - 3;
-                arriving.rig.setClock(start / 3600, start / 60 % 60, start % 60);
-                arriving.rig.runUntil(kT - 1);
-
                 OneTrain started(station, t, k);
                 started.rig.setClock(9, 59, 50);
                 started.rig.readClock();
                 placeStartupTrain(started.rig.ctx, t);
-
-                EXPECT_NEAR(arriving.type->spriteX, started.type->spriteX, kCalibrationPixels);
                 EXPECT_NE(started.type->spriteX, -type.entryDistance);
+
+                const int braking = kT - L + type.runInSeconds;
+                for (const auto& seconds : kSeenSeconds) {
+                    SCOPED_TRACE("passes in turn " + ::testing::PrintToString(seconds));
+                    OneTrain arriving(station, t, k);
+                    const int start = kT - L - 3;
+                    arriving.rig.setClock(start / 3600, start / 60 % 60, start % 60);
+                    std::size_t n = 0;
+                    const auto runThrough = [&](int last) {
+                        for (int second = start + int(n); second <= last; ++second)
+                            arriving.rig.runSecond(seconds[n++ % seconds.size()]);
+                    };
+                    runThrough(braking - 1);
+                    EXPECT_EQ(arriving.speed(t), type.topSpeed) << "comes in at full speed";
+                    runThrough(braking + 6);
+                    EXPECT_LE(std::abs(arriving.speed(t)), kCreep) << "creeps before it stops";
+                    runThrough(braking + 7);
+                    EXPECT_EQ(arriving.speed(t), 0);
+                    EXPECT_NEAR(arriving.type->spriteX, started.type->spriteX, kStopPixels);
+                }
             }
         }
     }
