@@ -7,8 +7,6 @@
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -131,14 +129,6 @@ void RunningProgram::runSeconds(int seconds) {
         nextSecond();
         nextPass();
     }
-}
-
-bool eventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
 }
 
 QColor storedColour(std::uint32_t colour) {

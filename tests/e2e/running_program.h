@@ -3,6 +3,7 @@
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/kiosk_fixture.h"
 #include "window/quorral2.h"
 #include "window/station_chooser.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -77,10 +77,6 @@ private:
     ProgramDrive& drive_;
     std::unique_ptr<ZorvaneStartup> chooser_;
 };
-
-// Processes events until `done` holds, for at most three seconds; a loaded machine may deliver
-// a timer late, never early.
-bool eventsUntil(const std::function<bool()>& done);
 
 // The Qt colour of a stored 0x00BBGGRR colour.
 QColor storedColour(std::uint32_t colour);

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,23 +13,15 @@ namespace {
 
 using Pairs = std::set<std::pair<int, int>>;
 
-// Processes events for `ms` milliseconds, long enough for a second loop's timer to show.
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // After a pass on a standing tick counter no further pass comes, and each period brings one.
 void expectOneLoop(RunningProgram& program) {
     const MainLoopDriver& driver = program.window().loopDriver();
     EXPECT_TRUE(driver.running());
-    settle(40);
+    processEventsFor(40);
     for (int period = 0; period < 3; ++period) {
         const long before = driver.passesMade();
         program.nextPass();
-        settle(40);
+        processEventsFor(40);
         EXPECT_EQ(driver.passesMade(), before + 1) << "period " << period;
     }
 }
@@ -98,7 +89,7 @@ TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
             program.nextSecond();
             drive.ticks.advance(300);
         }
-        settle(40);
+        processEventsFor(40);
         passesWhileOpen = driver.passesMade();
         secondWhileOpen = window.findChild<QLabel*>("AcumeByoLabel")->text();
         if (chooser != nullptr)
@@ -111,7 +102,7 @@ TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
     EXPECT_EQ(secondWhileOpen, "01");
     EXPECT_EQ(window.station().model().timetable(1).trainTypes[0].spriteX, x);
     ASSERT_TRUE(eventsUntil([&] { return driver.passesMade() > before; }));
-    settle(40);
+    processEventsFor(40);
     EXPECT_EQ(driver.passesMade(), before + 1); // one pass, not a burst for the time held
     EXPECT_EQ(window.station().model().nowSeconds, 10 * 3600 + 20 * 60 + 1);
     EXPECT_EQ(shownHighlight(window, 1).count({7, 1}), 0u);

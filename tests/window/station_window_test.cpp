@@ -1,6 +1,7 @@
 #include "kiosk/chooser_lists.h"
 #include "platform/failure.h"
 #include "tests/support/children_temp_folder.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"
 #include "window/quorral2.h"
@@ -16,23 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void processEventsFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Processes events until `done` holds, for at most two seconds: a loaded machine may deliver
-// a timer late, never early.
-template <class Done> bool eventsUntil(Done done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 QStringList items(const QListWidget* list) {
     QStringList names;
