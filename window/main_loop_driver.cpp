@@ -13,7 +13,9 @@ MainLoopDriver::MainLoopDriver(const TickCounter& ticks, std::function<void()> p
 void MainLoopDriver::start() {
     pacer_.start(ticks_.ticks());
     running_ = true;
-    timer_.start(0);
+    // Made here rather than from the event loop, the first pass takes the clock values that
+    // the start-up sequence left, even when a clock tick fell due while the sequence ran.
+    onTimer();
 }
 
 void MainLoopDriver::stop() {

@@ -16,7 +16,7 @@ class MainLoopDriver : public QObject {
 public:
     MainLoopDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent = nullptr);
 
-    // The first pass comes as soon as the event loop runs.
+    // Makes the loop's first pass at once, before any pending window event.
     void start();
     // No further pass until the next start().
     void stop();

@@ -1,8 +1,15 @@
 #include "core/main_loop_gate.h"
 #include "core/pass_pacer.h"
+#include "tests/support/event_loop.h"
+#include "tests/support/window_fixture.h"
+#include "window/quorral2.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +105,45 @@ TEST(PassPacer, OnePassPerPeriodWithoutBurst) {
             EXPECT_EQ(pacer.takeDue(s.now), s.due);
             EXPECT_EQ(pacer.wait(s.now), s.wait);
         }
+    }
+}
+
+// A tick counter that runs `onFirstRead` when it is first read, at the loop's entry.
+class EntryTicks : public ManualTickCounter {
+public:
+    using ManualTickCounter::ManualTickCounter;
+    std::uint32_t ticks() const override {
+        if (onFirstRead)
+            std::exchange(onFirstRead, nullptr)();
+        return ManualTickCounter::ticks();
+    }
+    mutable std::function<void()> onFirstRead;
+};
+
+// The start-up at 10:20:00, the second of A.CSV's trains in row 6, takes so long that the
+// clock tick has fallen due by its end and the wall clock shows 10:20:01.
+TEST(MainLoopDriver, FirstPassAfterALongStartUpTakesTheStartUpSecond) {
+    WindowFixture fx;
+    fx.clock.set(clockAt(2024, 1, 6, 7, 10, 20, 0));
+    EntryTicks ticks(5000);
+    Quorral2 window({fx.drive, fx.clock, ticks, fx.sound}, [] {});
+    ticks.onFirstRead = [&] {
+        while (window.tmcTimer().remainingTime() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fx.clock.advanceSeconds(1);
+    };
+    window.loadStation("A.CSV");
+    const StationModel& model = window.station().model();
+    ASSERT_TRUE(eventsUntil([&] { return model.nowSecond == 1; })) << "no clock tick came";
+    ASSERT_TRUE(eventsUntil([&] { return window.loopDriver().passesMade() > 0; }));
+    processEventsFor(30);
+
+    // The tick counter stands still: the first pass is the only one, and it latched the
+    // trains of 10:20:00.
+    EXPECT_EQ(window.loopDriver().passesMade(), 1);
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_EQ(model.timetable(t).state.reachedIndex[6], flatIndex(6, 3)) << "timetable " << t;
+        EXPECT_EQ(model.timetable(t).state.reachedSlot, 3) << "timetable " << t;
     }
 }
 
