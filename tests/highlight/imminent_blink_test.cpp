@@ -2,6 +2,7 @@
 #include "highlight_station.h"
 #include "pass_driver.h"
 #include "tests/support/case_name.h"
+#include "tests/support/repeat.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ namespace {
 
 // Every cell starts in this colour, so that a pair no test has painted shows as '.'.
 constexpr std::uint32_t kUnpainted = 0x00123456;
-
-std::string repeat(const std::string& part, int times) {
-    std::string whole;
-    for (int i = 0; i < times; ++i)
-        whole += part;
-    return whole;
-}
 
 const std::string kUntouchedSecond = repeat(".", 10);
 const std::string kNormalSecond = repeat("N", 10);
