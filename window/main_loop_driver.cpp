@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-MainLoopDriver::MainLoopDriver(const TickCounter& ticks, std::function<void()> pass,
-                               QObject* parent)
-    : QObject(parent), ticks_(ticks), pass_(std::move(pass)) {
+MainLoopDriver::MainLoopDriver(const TickCounter& ticks, std::function<void()> enter,
+                               std::function<void()> pass, QObject* parent)
+    : QObject(parent), ticks_(ticks), enter_(std::move(enter)), pass_(std::move(pass)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainLoopDriver::onTimer);
@@ -13,6 +13,7 @@ MainLoopDriver::MainLoopDriver(const TickCounter& ticks, std::function<void()> p
 void MainLoopDriver::start() {
     pacer_.start(ticks_.ticks());
     running_ = true;
+    enterAtNextPass_ = true;
     // Made here rather than from the event loop, the first pass takes the clock values that
     // the start-up sequence left, even when a clock tick fell due while the sequence ran.
     onTimer();
@@ -24,12 +25,20 @@ void MainLoopDriver::stop() {
 }
 
 void MainLoopDriver::onTimer() {
-    // A modal kiosk chooser or the staff roll holds the loop in its yield.
+    // A modal kiosk chooser or the staff roll holds the loop in its yield. Once it closes,
+    // the loop goes on as if entered afresh: catching up the gate's grid steps for the time
+    // held could not bring back the seconds gone by, only run the imminent-train blink in a
+    // burst.
     if (QApplication::activeModalWidget() != nullptr) {
+        enterAtNextPass_ = true;
         timer_.start(int(PassPacer::kPeriod));
         return;
     }
     if (pacer_.takeDue(ticks_.ticks())) {
+        if (enterAtNextPass_) {
+            enterAtNextPass_ = false;
+            enter_();
+        }
         ++passes_;
         pass_();
     }

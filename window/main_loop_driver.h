@@ -14,9 +14,12 @@
 class MainLoopDriver : public QObject {
     Q_OBJECT
 public:
-    MainLoopDriver(const TickCounter& ticks, std::function<void()> pass, QObject* parent = nullptr);
+    // `enter` is the loop's entry: it runs right before the first pass, and again before the
+    // first pass after a modal window held the loop. `pass` is one pass without its yield.
+    MainLoopDriver(const TickCounter& ticks, std::function<void()> enter,
+                   std::function<void()> pass, QObject* parent = nullptr);
 
-    // Makes the loop's first pass at once, before any pending window event.
+    // Enters the loop and makes its first pass at once, before any pending window event.
     void start();
     // No further pass until the next start().
     void stop();
@@ -29,9 +32,11 @@ private:
     void arm();
 
     const TickCounter& ticks_;
+    std::function<void()> enter_;
     std::function<void()> pass_;
     PassPacer pacer_;
     QTimer timer_;
     bool running_ = false;
+    bool enterAtNextPass_ = false;
     long passes_ = 0;
 };

@@ -73,7 +73,8 @@ QString qText(const std::string& text) {
 
 Quorral2::Quorral2(StationServices services, std::function<void()> showChooser)
     : station_(services), showChooser_(std::move(showChooser)),
-      driver_(services.ticks, [this] { runPass(); }) {
+      driver_(
+          services.ticks, [this] { station_.enterMainLoop(); }, [this] { runPass(); }) {
     setObjectName("Quorral2");
     client_ = new QWidget(this);
     client_->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -181,7 +182,6 @@ void Quorral2::loadStation(const std::string& fileName) {
             move(screen->availableGeometry().center() - rect().center());
     }
     show();
-    station_.enterMainLoop();
     driver_.start();
 }
 

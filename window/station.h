@@ -43,7 +43,8 @@ public:
     // before stays done.
     void startUp(const std::string& fileName, int sceneHeight);
 
-    // Entry of the main loop: the gate's grid starts now.
+    // Entry of the main loop, and its return after a modal window held it: the gate's grid
+    // starts now.
     void enterMainLoop();
     // Whether the loop may make a pass (stopLoopFlag is not true).
     bool loopRuns() const;

@@ -1,13 +1,17 @@
 #include "core/main_loop_gate.h"
 #include "core/pass_pacer.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/repeat.h"
 #include "tests/support/window_fixture.h"
 #include "window/quorral2.h"
 
+#include <QDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -144,6 +148,99 @@ TEST(MainLoopDriver, FirstPassAfterALongStartUpTakesTheStartUpSecond) {
     for (int t = 1; t <= 2; ++t) {
         EXPECT_EQ(model.timetable(t).state.reachedIndex[6], flatIndex(6, 3)) << "timetable " << t;
         EXPECT_EQ(model.timetable(t).state.reachedSlot, 3) << "timetable " << t;
+    }
+}
+
+// What the passes 10 ms apart from the one just made show: the milliseconds after it of the
+// passes that ran the gated group, and the colour of board 1's pair (6, 3) after each pass,
+// 'H' highlight or 'N' normal.
+struct Pace {
+    std::vector<std::uint32_t> gated;
+    std::string colours;
+};
+
+Pace paceOfPasses(Quorral2& window, ManualTickCounter& ticks, int passes) {
+    const StationModel& model = window.station().model();
+    const Cell& mark = window.station().cells().cell(cellPair(1, 6, 3).mark);
+    const auto first = std::uint32_t(model.passTick);
+    Pace pace;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (pass > 0) {
+            const long before = window.loopDriver().passesMade();
+            ticks.advance(PassPacer::kPeriod);
+            EXPECT_TRUE(eventsUntil([&] { return window.loopDriver().passesMade() > before; }));
+        }
+        if (gateOpen(model))
+            pace.gated.push_back(std::uint32_t(model.passTick) - first);
+        pace.colours += mark.backColour == kHighlightColour ? 'H' : 'N';
+    }
+    return pace;
+}
+
+// Holds the loop with a modal dialog while the tick counter moves on by `ms`. The dialog
+// closes on a timer armed after the driver's and for longer: Qt delivers timers in the order
+// they fall due, so the driver finds the dialog open.
+void holdWithModalWindow(QWidget& window, ManualTickCounter& ticks, std::uint32_t ms) {
+    QDialog dialog(&window);
+    QTimer::singleShot(0, &dialog, [&] {
+        ticks.advance(ms);
+        QTimer::singleShot(int(2 * PassPacer::kPeriod), Qt::PreciseTimer, &dialog,
+                           &QDialog::accept);
+    });
+    dialog.exec();
+}
+
+// The clock stands at 10:19:55, so A.CSV's train of 10:20 in row 6 blinks on every gated run:
+// highlight for one run, normal for the next two.
+TEST(MainLoopDriver, GateGridStartsAgainAfterAModalWindowAndCatchesUpAfterAStall) {
+    // From the loop's entry: a gated run every ten passes, whose blink paints the pair in the
+    // highlight colour, then normal, then leaves it.
+    const std::vector<std::uint32_t> grid = {20, 120, 220};
+    const std::string steady = "NN" + repeat("H", 10) + repeat("N", 18);
+    // After a stall of a second, eleven gated runs in a row, then the entry's grid again.
+    std::vector<std::uint32_t> caughtUp;
+    for (std::uint32_t ms = 0; ms <= 100; ms += 10)
+        caughtUp.push_back(ms);
+    caughtUp.insert(caughtUp.end(), {130, 230});
+    const std::string flickerThenGrid = repeat("HNN", 4) + repeat("N", 11) + repeat("H", 7);
+    std::vector<std::uint32_t> everyPass;
+    for (std::uint32_t ms = 0; ms < 300; ms += 10)
+        everyPass.push_back(ms);
+
+    struct Case {
+        const char* name;
+        bool modal;
+        std::uint32_t ms;
+        std::vector<std::uint32_t> gatedAfter;
+        std::string coloursAfter;
+    };
+    // A stall: the tick counter moves on between two passes with no window open, as after a
+    // slow pass.
+    const Case cases[] = {
+        {"modal window open for ten minutes", true, 600000, grid, steady},
+        {"modal window open for a second", true, 1000, grid, steady},
+        {"stall of a second", false, 1000, caughtUp, flickerThenGrid},
+        {"stall of ten minutes", false, 600000, everyPass, repeat("HNN", 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture fx;
+        fx.clock.set(clockAt(2024, 1, 6, 7, 10, 19, 55));
+        Quorral2 window(fx.services(), [] {});
+        window.loadStation("A.CSV");
+        const Pace entered = paceOfPasses(window, fx.ticks, 30);
+        EXPECT_EQ(entered.gated, grid);
+        EXPECT_EQ(entered.colours, steady);
+
+        const long before = window.loopDriver().passesMade();
+        if (c.modal)
+            holdWithModalWindow(window, fx.ticks, c.ms);
+        else
+            fx.ticks.advance(c.ms);
+        ASSERT_TRUE(eventsUntil([&] { return window.loopDriver().passesMade() > before; }));
+        const Pace after = paceOfPasses(window, fx.ticks, 30);
+        EXPECT_EQ(after.gated, c.gatedAfter);
+        EXPECT_EQ(after.colours, c.coloursAfter);
     }
 }
 
