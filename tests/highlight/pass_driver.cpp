@@ -1,5 +1,6 @@
 #include "pass_driver.h"
 
+#include "core/main_loop_gate.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 
@@ -17,6 +18,7 @@ PassDriver::PassDriver(HighlightStation& station, double firstSecond, Passes pas
     : station_(station), gated_(passes == Passes::Full),
       passMs_(passes == Passes::Full ? kPassMs : kLatchOnlyPassMs) {
     station_.model.nowSeconds = firstSecond;
+    startGate(station_.model, ticks_.ticks());
 }
 
 void PassDriver::nextSecond() {
@@ -27,12 +29,13 @@ void PassDriver::nextSecond() {
 void PassDriver::runSecond() {
     StationModel& model = station_.model;
     for (std::uint32_t pass = 0; pass < 1000 / passMs_; ++pass) {
+        beginPass(model, ticks_.ticks());
         for (int t = 1; t <= 2; ++t)
             latchReachedTrains(model, station_.cells, t);
-        if (gated_ && std::int32_t(ticks_.ticks() - gateTick_) > 10) {
+        if (gated_ && gateOpen(model)) {
             for (int t = 1; t <= 2; ++t)
                 trackImminentTrains(model, station_.cells, t);
-            gateTick_ += 100;
+            advanceGate(model);
             if (afterGatedRun)
                 afterGatedRun(model.nowSeconds);
         }
@@ -58,4 +61,6 @@ void PassDriver::skipSecond() {
         nextSecond();
     started_ = true;
     ticks_.advance(1000);
+    // As after a modal window, the gate's grid starts again at the next pass.
+    startGate(station_.model, ticks_.ticks());
 }

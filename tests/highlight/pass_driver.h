@@ -7,8 +7,8 @@
 
 // Runs the run-time highlight routines as the main loop's passes do: a pass every 10 ms of a
 // manual tick counter; latch (and paint) of timetable 1 then 2 on every pass; tracker (and
-// blink) of timetable 1 then 2 on the passes whose tick is more than 10 ms past the 100-ms
-// grid. nowSeconds steps once a second, from 26:59:59 back to 03:00:00.
+// blink) of timetable 1 then 2 on the passes that the main loop's gate opens. nowSeconds steps
+// once a second, from 26:59:59 back to 03:00:00.
 class PassDriver {
 public:
     // Full: the main loop's passes. LatchOnly: five passes a second without the gated group,
@@ -32,7 +32,6 @@ private:
 
     HighlightStation& station_;
     ManualTickCounter ticks_;
-    std::uint32_t gateTick_ = 0;
     bool gated_;
     std::uint32_t passMs_;
     bool started_ = false;
