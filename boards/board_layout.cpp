@@ -2,8 +2,6 @@
 
 #include "platform/twips.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kSurfaceWidth = 28900;
@@ -52,28 +50,22 @@ void addRowLines(std::vector<LineFigure>& lines, const int* grey, const int* bla
 
 } // namespace
 
-QRect pixelRect(int left, int top, int width, int height) {
-    const int x = twipsToPixels(left);
-    const int y = twipsToPixels(top);
-    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
-}
-
 FrameLayout boardViewportLayout(int timetable) {
-    return {pixelRect(timetable == 1 ? 1200 : 8640, kViewportTop, 6075, kViewportHeight),
+    return {toPixels({timetable == 1 ? 1200 : 8640, kViewportTop, 6075, kViewportHeight}),
             Border::Sunken, kButtonFace};
 }
 
 FrameLayout boardSurfaceLayout(int) {
-    return {pixelRect(0, 0, kSurfaceWidth, kSurfaceHeight), Border::Sunken, kWhite};
+    return {toPixels({0, 0, kSurfaceWidth, kSurfaceHeight}), Border::Sunken, kWhite};
 }
 
 FrameLayout stripViewportLayout(int timetable) {
-    return {pixelRect(timetable == 1 ? 720 : 8160, kViewportTop, kStripWidth, kViewportHeight),
+    return {toPixels({timetable == 1 ? 720 : 8160, kViewportTop, kStripWidth, kViewportHeight}),
             Border::Flat, kNormalCellColour};
 }
 
 FrameLayout stripSurfaceLayout(int timetable) {
-    return {pixelRect(0, 0, kStripWidth, timetable == 1 ? 8235 : 8250), Border::Sunken,
+    return {toPixels({0, 0, kStripWidth, timetable == 1 ? 8235 : 8250}), Border::Sunken,
             kButtonFace};
 }
 
@@ -81,14 +73,14 @@ QRect cellRect(const CellId& cell) {
     const int top = kRowPitch * (cell.row - 1);
     const int pitch = kColumnPitch * cell.index;
     if (cell.kind == CellKind::Mark)
-        return pixelRect(200 + pitch, top, 400, kCellHeight);
+        return toPixels({200 + pitch, top, 400, kCellHeight});
     // The left board's minute cells are a little wider from hour row 8 down.
     const int width = cell.timetable == 1 && cell.row >= 8 ? 375 : 360;
-    return pixelRect(600 + pitch, top, width, kCellHeight);
+    return toPixels({600 + pitch, top, width, kCellHeight});
 }
 
 QRect hourLabelRect(int row) {
-    return pixelRect(0, kRowPitch * (row - 1), kLabelWidth, kLabelHeight);
+    return toPixels({0, kRowPitch * (row - 1), kLabelWidth, kLabelHeight});
 }
 
 std::vector<LineFigure> boardLines(int timetable) {
@@ -108,13 +100,13 @@ std::vector<LineFigure> stripLines(int timetable) {
 QRect scrollBarRect(ScrollBarId bar) {
     switch (bar) {
     case ScrollBarId::HScroll1:
-        return pixelRect(1200, 6870, 1215, 255);
+        return toPixels({1200, 6870, 1215, 255});
     case ScrollBarId::HScroll2:
-        return pixelRect(13500, 6870, 1215, 255);
+        return toPixels({13500, 6870, 1215, 255});
     case ScrollBarId::VScroll1:
-        return pixelRect(360, 5595, 255, 1215);
+        return toPixels({360, 5595, 255, 1215});
     case ScrollBarId::VScroll2:
-        return pixelRect(7800, 5595, 255, 1215);
+        return toPixels({7800, 5595, 255, 1215});
     }
     return {};
 }

@@ -9,9 +9,6 @@
 #include <vector>
 
 // Where the board widgets stand on the main window's client area, laid out in twips.
-// A rectangle given in twips, its edges converted one by one so that boxes that touch in
-// twips still touch in pixels.
-QRect pixelRect(int left, int top, int width, int height);
 
 enum class Border { None, Flat, Sunken };
 

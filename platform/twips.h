@@ -3,10 +3,11 @@
 #include <QRect>
 #include <cmath>
 
-// The kiosk windows are laid out in twips, 15 to a pixel; they are converted here and nowhere
+// Every window is laid out in twips, 15 to a pixel, and converted to pixels here and nowhere
 // else.
 inline constexpr int twipsPerPixel = 15;
 
+// A position, in the nearest pixel.
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
@@ -19,7 +20,11 @@ struct TwipsRect {
     int height = 0;
 };
 
+// The edges are converted, not the size: boxes that touch in twips touch in pixels. A board's
+// mark and minute cells meet at 1550 twips, 103.3 pixels; a size rounded on its own would make
+// the 400-twip mark cell reach into its minute cell.
 inline QRect toPixels(const TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
+    const int x = twipsToPixels(r.left);
+    const int y = twipsToPixels(r.top);
+    return QRect(x, y, twipsToPixels(r.left + r.width) - x, twipsToPixels(r.top + r.height) - y);
 }
