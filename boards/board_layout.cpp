@@ -2,6 +2,8 @@
 
 #include "platform/twips.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSurfaceWidth = 28900;
@@ -38,13 +40,24 @@ constexpr int kStripGrey[2][21] = {
 constexpr int kStripBlack[21] = {360,  735,  1110, 1480, 1860, 2240, 2610, 2985, 3360, 3735, 4110,
                                  4480, 4860, 5240, 5610, 5990, 6360, 6735, 7110, 7485, 7860};
 
+// A line's pen is centred on its twips position, the extra pixel of an even width before it.
+int penStart(int twips, int width) {
+    return twipsToPixels(twips) - width / 2;
+}
+
+// The separator below hour row `row`, `width` pixels high at y twips. The boxes of the next row
+// start on a whole pixel; a line that would reach into them (the right board's black line under
+// row 17, at 6370 twips where row 18 starts at 6375) ends on the pixel above instead.
+QRect rowLine(int row, int y, int width, int right) {
+    const int nextRowTop = twipsToPixels(kRowPitch * row);
+    return QRect(0, std::min(penStart(y, width), nextRowTop - width), twipsToPixels(right), width);
+}
+
 void addRowLines(std::vector<LineFigure>& lines, const int* grey, const int* black, int right) {
-    for (int boundary = 0; boundary < kRows - 1; ++boundary) {
-        if (grey[boundary] != 0)
-            lines.push_back(
-                {QRect(0, twipsToPixels(grey[boundary]), twipsToPixels(right), 2), kActiveBorder});
-        lines.push_back(
-            {QRect(0, twipsToPixels(black[boundary]), twipsToPixels(right), 1), kWindowText});
+    for (int row = 1; row < kRows; ++row) {
+        if (grey[row - 1] != 0)
+            lines.push_back({rowLine(row, grey[row - 1], 2, right), kActiveBorder});
+        lines.push_back({rowLine(row, black[row - 1], 1, right), kWindowText});
     }
 }
 
@@ -90,9 +103,10 @@ std::vector<LineFigure> boardLines(int timetable) {
 }
 
 std::vector<LineFigure> stripLines(int timetable) {
-    // The strip line runs first, behind the row lines and the labels.
+    // The strip line runs first, behind the row lines and the labels; its pen, centred on x 360,
+    // stays within the labels, which end at 375.
     std::vector<LineFigure> lines{
-        {QRect(twipsToPixels(360), 0, 2, twipsToPixels(7820)), kActiveBorder}};
+        {QRect(penStart(360, 2), 0, 2, twipsToPixels(7820)), kActiveBorder}};
     addRowLines(lines, kStripGrey[timetable - 1], kStripBlack, kStripLineRight);
     return lines;
 }
