@@ -10,6 +10,17 @@
 #include <QPointer>
 #include <QScrollBar>
 
+namespace {
+
+// An item of a control array carries the window's name for it: Text47(3) is "Text47_3".
+QString itemName(const QString& array, int index) {
+    return QStringLiteral("%1_%2").arg(array).arg(index);
+}
+
+const char* const kBarNames[] = {"HScroll1", "HScroll2", "VScroll1", "VScroll2"};
+
+} // namespace
+
 BoardsView::BoardsView(QWidget* parent, CellStore& cells, BoardScroll& scroll)
     : QObject(parent), cells_(cells), scroll_(scroll) {
     for (int t = 1; t <= 2; ++t)
@@ -45,6 +56,10 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
         new PictureBox(board.stripViewport->client(), stripSurfaceLayout(t), stripLines(t));
     board.viewport = new PictureBox(parent, boardViewportLayout(t));
     board.surface = new PictureBox(board.viewport->client(), boardSurfaceLayout(t), boardLines(t));
+    board.stripViewport->setObjectName(itemName("Picture5", t - 1));
+    board.strip->setObjectName(itemName("Picture4", t - 1));
+    board.viewport->setObjectName(itemName("Picture3", t - 1));
+    board.surface->setObjectName(itemName("Picture2", t - 1));
 
     const QFont markFont = markCellFont();
     const QFont minuteFont = minuteCellFont();
@@ -65,6 +80,8 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
             auto* box = new BoardCellEdit(
                 rowStrip, cellRect(id).translated(0, -rowStrip->y()), mark ? markFont : minuteFont,
                 (mark ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+            box->setObjectName(
+                itemName(QStringLiteral("Text%1").arg(controlArrayOf(id)), id.index));
             boxes_[t - 1][row - 1][id.index][!mark] = box;
             connect(box, &QLineEdit::textEdited, this,
                     [this, id](const QString& text) { cells_.setText(id, text.toStdString()); });
@@ -76,6 +93,7 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
         const int index = hourLabelIndex(t, row);
         auto* label = new BoardCellEdit(board.strip->client(), hourLabelRect(row), minuteFont,
                                         Qt::AlignHCenter | Qt::AlignVCenter);
+        label->setObjectName(itemName("Text1", index));
         label->showColour(kInactiveTitleBar);
         labels_[index] = label;
         connect(label, &QLineEdit::textEdited, this, [this, index](const QString& text) {
@@ -87,6 +105,7 @@ void BoardsView::buildBoard(QWidget* parent, int t) {
 
 void BoardsView::buildScrollBar(QWidget* parent, ScrollBarId id) {
     auto* bar = new QScrollBar(isHorizontalBar(id) ? Qt::Horizontal : Qt::Vertical, parent);
+    bar->setObjectName(kBarNames[int(id)]);
     bar->setGeometry(scrollBarRect(id));
     // A board bar runs from 0 at its left or top end down to its Max; the widget runs upwards,
     // so it holds the negated value.

@@ -25,6 +25,7 @@ public:
     BoardCellEdit* hourLabelBox(int index) const { return labels_[index]; }
     PictureBox* boardViewport(int timetable) const { return boards_[timetable - 1].viewport; }
     PictureBox* boardSurface(int timetable) const { return boards_[timetable - 1].surface; }
+    PictureBox* stripViewport(int timetable) const { return boards_[timetable - 1].stripViewport; }
     PictureBox* stripSurface(int timetable) const { return boards_[timetable - 1].strip; }
     QScrollBar* scrollBar(ScrollBarId id) const { return bars_[int(id)]; }
 

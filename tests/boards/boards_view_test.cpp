@@ -234,6 +234,36 @@ TEST_F(BoardsViewTest, TypedHourLabelLastsUntilTheNextFill) {
     EXPECT_EQ(label->shownText(), "4");
 }
 
+TEST_F(BoardsViewTest, ControlsCarryTheWindowsNames) {
+    const struct {
+        const char* name;
+        const QWidget* widget;
+    } cases[] = {
+        {"Picture3_0", view->boardViewport(1)},
+        {"Picture2_1", view->boardSurface(2)},
+        {"Picture5_0", view->stripViewport(1)},
+        {"Picture4_1", view->stripSurface(2)},
+        {"HScroll1", view->scrollBar(ScrollBarId::HScroll1)},
+        {"HScroll2", view->scrollBar(ScrollBarId::HScroll2)},
+        {"VScroll1", view->scrollBar(ScrollBarId::VScroll1)},
+        {"VScroll2", view->scrollBar(ScrollBarId::VScroll2)},
+        {"Text2_0", view->cellBox(cellPair(1, 1, 1).mark)},
+        {"Text3_29", view->cellBox(cellPair(1, 1, 30).minute)},
+        {"Text45_29", view->cellBox(cellPair(1, 21, 30).mark)},
+        {"Text90_0", view->cellBox(cellPair(1, 22, 1).minute)},
+        {"Text47_3", view->cellBox(cellPair(2, 1, 4).mark)},
+        {"Text92_29", view->cellBox(cellPair(2, 22, 30).minute)},
+        {"Text1_0", view->hourLabelBox(0)},
+        {"Text1_41", view->hourLabelBox(41)},
+        {"Text1_42", view->hourLabelBox(42)},
+    };
+    for (const auto& c : cases) {
+        const QList<QWidget*> found = host.findChildren<QWidget*>(c.name);
+        ASSERT_EQ(found.size(), 1) << c.name;
+        EXPECT_EQ(found.front(), c.widget) << c.name;
+    }
+}
+
 TEST_F(BoardsViewTest, StoreChangesShowInTheBoxes) {
     auto model = fullBoardStation(9);
     model->timetable(2).hours[22] = 25;
