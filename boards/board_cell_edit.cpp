@@ -1,7 +1,7 @@
 #include "boards/board_cell_edit.h"
 
-#include "platform/system_colour.h"
 #include "boards/board_layout.h"
+#include "platform/system_colour.h"
 
 #include <QPainter>
 
@@ -22,6 +22,9 @@ BoardCellEdit::BoardCellEdit(QWidget* parent, const QRect& rect, const QFont& fo
     setAlignment(alignment);
     setFrame(false);
     setFocusPolicy(Qt::ClickFocus);
+    // Typing is the only way to change a box. A drop would go into the line edit's own text,
+    // which holds what the box shows only while it has the focus, and replace all of it.
+    setAcceptDrops(false);
     setMaxLength(std::numeric_limits<int>::max());
     // The box paints its own back colour; the line edit's panel stays see-through.
     QPalette see = palette();

@@ -7,7 +7,7 @@
 #include <string>
 
 // A cell or hour label: a flat one-line text box framed by a one-pixel line, on a back colour
-// of its own. No tab stop; the user can click into it and type.
+// of its own. No tab stop; the user can click into it and type, and nothing can be dropped on it.
 //
 // A start writes thousands of boxes, and a line edit's own text is slow to set; so the box
 // paints the text it shows itself and hands it to the line edit only when the user starts

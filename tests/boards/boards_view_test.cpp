@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -232,6 +234,39 @@ TEST_F(BoardsViewTest, TypedHourLabelLastsUntilTheNextFill) {
 
     fillHourLabels(*model, cells);
     EXPECT_EQ(label->shownText(), "4");
+}
+
+TEST_F(BoardsViewTest, TextDroppedOnACellOrLabelChangesNothing) {
+    auto model = fullBoardStation(4);
+    runBoardSteps(*model, cells);
+    host.show();
+    const CellPair pair = cellPair(2, 3, 5);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("99"));
+
+    const struct {
+        BoardCellEdit* box;
+        const std::string& stored;
+    } cases[] = {
+        {view->cellBox(pair.mark), cells.cell(pair.mark).text},
+        {view->cellBox(pair.minute), cells.cell(pair.minute).text},
+        {view->hourLabelBox(23), cells.hourLabel(23)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        const std::string before = c.stored;
+        // The window system hands a drag to the window, which passes it to the box beneath.
+        const QPoint at = c.box->mapTo(&host, c.box->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.windowHandle(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.windowHandle(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(host.windowHandle(), &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        EXPECT_EQ(c.stored, before);
+        EXPECT_EQ(c.box->shownText().toStdString(), before);
+    }
 }
 
 TEST_F(BoardsViewTest, ControlsCarryTheWindowsNames) {
