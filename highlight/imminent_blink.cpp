@@ -26,7 +26,7 @@ void blinkImminentTrain(StationModel& model, CellStore& cells, int t) {
 
     for (int row = 1; row <= kRows; ++row) {
         // Column 1 flashes whatever its minute or mark: minute 00 is the row's hour.
-        if (inImminentWindow(now, scheduledSecond(tt, row, 1)))
+        if (inImminentWindow(now, scheduledSecondOfColumn(tt, row, 1)))
             fire(state.blinkPhase, board, row, 1);
         // The tracker has just tested this row with the same now, so a slot in its window is
         // this run's record and imminentSlot a column 2..29; index 0 reads minute 0.

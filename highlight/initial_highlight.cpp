@@ -87,7 +87,7 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
         const std::optional<Slot> nextRowSlot =
             lastRow ? std::nullopt : std::optional<Slot>(Slot{row + 1, 1});
         const double nextRowTo = lastRow ? kEndOfDay : before(row + 1, minuteOf(row + 1, 1));
-        const double from1 = scheduledSecond(tt, row, 1);
+        const double from1 = scheduledSecondOfColumn(tt, row, 1);
 
         if (placement.empty(row, 2))
             placement.apply({from1, nextRowTo, {row, 1}, nextRowSlot, 1, lower});
@@ -121,7 +121,7 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
 
         if (lastRow || minuteOf(row, kColumns) == 0)
             continue;
-        const double from30 = scheduledSecond(tt, row, kColumns);
+        const double from30 = scheduledSecondOfColumn(tt, row, kColumns);
         const bool lower30 = row + 1 >= kFirstLowerRow;
         const bool dayEnds = row + 1 == kRows;
         // Only here is an empty row skipped, and only one.
@@ -142,7 +142,7 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
     }
 
     // The day's last pair keeps its highlight two minutes after its train.
-    placement.apply({scheduledSecond(tt, kRows, kColumns) + 120,
+    placement.apply({scheduledSecondOfColumn(tt, kRows, kColumns) + 120,
                      kEndOfDay,
                      {kRows, kColumns},
                      std::nullopt,

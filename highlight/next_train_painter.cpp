@@ -46,7 +46,7 @@ void paintNextTrainHighlight(const StationModel& model, CellStore& cells, int t)
         board.highlight(board.empty(1, 1) ? 2 : 1, 1);
     for (int row = 1; row <= kRows; ++row) {
         // Column 1 holds a train even at minute 00, so its minute is not tested.
-        if (now == scheduledSecond(tt, row, 1))
+        if (now == scheduledSecondOfColumn(tt, row, 1))
             passAlongRow(board, row, 1);
         // A latched slot always has a minute other than 0.
         const int reached = state.reachedIndex[row];
@@ -54,9 +54,10 @@ void paintNextTrainHighlight(const StationModel& model, CellStore& cells, int t)
             passAlongRow(board, row, state.reachedSlot);
         if (row < kRows) {
             if (tt.minutes[flatIndex(row, kColumns)] != 0 &&
-                now == scheduledSecond(tt, row, kColumns))
+                now == scheduledSecondOfColumn(tt, row, kColumns))
                 passToNextRow(board, row);
-        } else if (!board.empty(row, kColumns) && now == scheduledSecond(tt, row, kColumns) + 120) {
+        } else if (!board.empty(row, kColumns) &&
+                   now == scheduledSecondOfColumn(tt, row, kColumns) + 120) {
             // The day's last pair keeps its highlight two minutes after its train.
             board.normal(row, kColumns);
         }

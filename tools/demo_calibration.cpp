@@ -37,7 +37,7 @@ Arrival runArrival(const std::string& platformFlag, int arrivalLead, const Train
     FixedWallClock clock;
     TrainContext ctx{*model, surfaces, [](const std::filesystem::path&) { return Surface(); },
                      clock};
-    const int T = int(scheduledSecond(tt, row, 1));
+    const int T = int(scheduledSecondOfColumn(tt, row, 1));
     const int pick = T - arrivalLead - 2;
     const int braking = T - arrivalLead + type.runInSeconds;
     Arrival arrival{train.spriteX, 0, 0};

@@ -37,7 +37,7 @@ std::vector<double> trainSeconds(const Timetable& tt) {
         for (int column = 1; column <= kColumns; ++column)
             if (column == 1 || tt.minutes[flatIndex(row, column)] != 0)
                 if (!tt.marks[flatIndex(row, column)].empty())
-                    seconds.push_back(scheduledSecond(tt, row, column));
+                    seconds.push_back(scheduledSecondOfColumn(tt, row, column));
     std::sort(seconds.begin(), seconds.end());
     return seconds;
 }
