@@ -1,5 +1,7 @@
 #include "core/sound_bank.h"
 
+#include "core/sound_places.h"
+
 #include <string>
 
 void loadSoundBank(StationModel& model, SoundSystem& soundSystem, const Drive& drive) {
@@ -15,18 +17,13 @@ void loadSoundBank(StationModel& model, SoundSystem& soundSystem, const Drive& d
             if (type.timedSound.empty())
                 type.timedSound = "null";
 
-    const auto& types1 = model.timetable(1).trainTypes;
-    const auto& types2 = model.timetable(2).trainTypes;
-    for (int k = 0; k < kTrainTypes; ++k)
-        load(soundPlaces::timed1 + k, types1[k].timedSound);
-    for (int k = 0; k < kTrainTypes; ++k)
-        load(soundPlaces::timed2 + k, types2[k].timedSound);
-    for (int k = 0; k < kTrainTypes; ++k) {
-        load(soundPlaces::stop1 + k, types1[k].stopSound);
-        load(soundPlaces::departWarn1 + k, types1[k].departWarnSound);
-    }
-    for (int k = 0; k < kTrainTypes; ++k) {
-        load(soundPlaces::stop2 + k, types2[k].stopSound);
-        load(soundPlaces::departWarn2 + k, types2[k].departWarnSound);
-    }
+    for (int t = 1; t <= 2; ++t)
+        for (int k = 0; k < kTrainTypes; ++k)
+            load(soundPlaces(t, k).timed, model.timetable(t).trainTypes[k].timedSound);
+    for (int t = 1; t <= 2; ++t)
+        for (int k = 0; k < kTrainTypes; ++k) {
+            const TrainType& type = model.timetable(t).trainTypes[k];
+            load(soundPlaces(t, k).stop, type.stopSound);
+            load(soundPlaces(t, k).departWarn, type.departWarnSound);
+        }
 }

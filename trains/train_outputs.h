@@ -14,17 +14,6 @@ inline void loadTrainPicture(TrainContext& ctx, int t, const std::string& path) 
     trainSpriteSurface(ctx, t) = ctx.loadPicture(std::filesystem::path(path));
 }
 
-// The sound-bank places of type k's three sounds in timetable t.
-struct TrainSoundPlaces {
-    int stop;
-    int departWarn;
-    int timed;
-};
-
-inline constexpr TrainSoundPlaces trainSoundPlaces(int t, int k) {
-    return t == 1 ? TrainSoundPlaces{k, 20 + k, 40 + k} : TrainSoundPlaces{80 + k, 100 + k, 60 + k};
-}
-
 // An empty place plays nothing.
 inline void playSound(StationModel& model, int place) {
     if (const auto& buffer = model.soundBank[place])

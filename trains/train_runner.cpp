@@ -1,5 +1,6 @@
 #include "trains/train_runner.h"
 
+#include "core/sound_places.h"
 #include "trains/slot_schedule.h"
 #include "trains/train_outputs.h"
 
@@ -61,7 +62,7 @@ void runCurrentTrain(TrainContext& ctx, int t) {
         return;
 
     TrainType& type = tt.trainTypes[k];
-    const TrainSoundPlaces sounds = trainSoundPlaces(t, k);
+    const SoundPlaces sounds = soundPlaces(t, k);
     double& v = state.slotSpeed[g];
     // Every bound is a Double sum taken left to right in the order of its rule: with a
     // fractional minute the rounding, and so the whole second a bound can meet, depends on it.
