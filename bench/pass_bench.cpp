@@ -1,5 +1,6 @@
 #include "boards/cell_store.h"
 #include "core/scene_surfaces.h"
+#include "core/sound_requests.h"
 #include "core/station_file.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
@@ -53,6 +54,7 @@ void BM_TrainPass(benchmark::State& state) {
     int pass = 0;
     for (auto _ : state) {
         station.tick(pass++);
+        beginSoundPass(station.model);
         pickArrivingTrain(station.ctx, 1);
         pickArrivingTrain(station.ctx, 2);
     }
@@ -67,6 +69,7 @@ void BM_PassWithoutComposition(benchmark::State& state) {
     int pass = 0;
     for (auto _ : state) {
         station.tick(pass++);
+        beginSoundPass(station.model);
         for (int t = 1; t <= 2; ++t)
             pickArrivingTrain(station.ctx, t);
         for (int t = 1; t <= 2; ++t)

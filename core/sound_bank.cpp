@@ -11,6 +11,8 @@ void loadSoundBank(StationModel& model, SoundSystem& soundSystem, const Drive& d
     const auto load = [&](int place, const std::string& name) {
         model.soundBank[place] = device.createBufferFromFile(Drive::resolve(folder, name + ".wav"));
     };
+    // The new buffers have not been asked for yet.
+    model.soundRequests = {};
 
     for (int t = 1; t <= 2; ++t)
         for (TrainType& type : model.timetable(t).trainTypes)

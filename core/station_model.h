@@ -3,6 +3,7 @@
 #include "platform/sound_device.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,6 +91,14 @@ struct Scene {
     std::array<SceneLayer, kSceneLayers + 1> layers; // 1..5
 };
 
+// The sound-bank places requested on this main-loop pass and on the pass before it, when that
+// pass ran in the same second (requestSound).
+struct SoundRequests {
+    std::bitset<kSoundBankSize> thisPass;
+    std::bitset<kSoundBankSize> lastPass;
+    double second = 0; // nowSeconds of this pass
+};
+
 struct StationModel {
     std::string stationName;
     std::array<Timetable, 3> timetables; // 1 and 2
@@ -110,6 +119,7 @@ struct StationModel {
 
     std::shared_ptr<SoundDevice> directSound;
     std::array<std::shared_ptr<SoundBuffer>, kSoundBankSize> soundBank;
+    SoundRequests soundRequests;
     std::int16_t weekdayNumber = 0;
 
     Timetable& timetable(int t) { return timetables[t]; }

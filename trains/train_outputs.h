@@ -13,9 +13,3 @@ inline Surface& trainSpriteSurface(TrainContext& ctx, int t) {
 inline void loadTrainPicture(TrainContext& ctx, int t, const std::string& path) {
     trainSpriteSurface(ctx, t) = ctx.loadPicture(std::filesystem::path(path));
 }
-
-// An empty place plays nothing.
-inline void playSound(StationModel& model, int place) {
-    if (const auto& buffer = model.soundBank[place])
-        buffer->play();
-}

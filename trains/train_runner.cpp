@@ -1,6 +1,7 @@
 #include "trains/train_runner.h"
 
 #include "core/sound_places.h"
+#include "core/sound_requests.h"
 #include "trains/slot_schedule.h"
 #include "trains/train_outputs.h"
 
@@ -84,11 +85,11 @@ void runCurrentTrain(TrainContext& ctx, int t) {
     if (now == T - L + R + 7)
         v = 0;
     if (now - (T - L + R + 7) == 1)
-        playSound(model, sounds.stop);
+        requestSound(model, sounds.stop);
     if (now - T == -6)
-        playSound(model, sounds.departWarn);
+        requestSound(model, sounds.departWarn);
     if (now - T == type.timedSoundOffset)
-        playSound(model, sounds.timed);
+        requestSound(model, sounds.timed);
     if (now == T - L + R + 10) {
         if (type.doorMode == "閉")
             loadTrainPicture(ctx, t, type.closedImagePath);

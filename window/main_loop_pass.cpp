@@ -3,6 +3,7 @@
 #include "core/compositor.h"
 #include "core/main_loop_gate.h"
 #include "core/service_clock.h"
+#include "core/sound_requests.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 #include "trains/arriving_train_pick.h"
@@ -16,6 +17,7 @@ void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks) {
     StationModel& model = trains.model;
     beginPass(model, ticks.ticks());
     updateNowSeconds(model);
+    beginSoundPass(model);
     for (int t = 1; t <= 2; ++t)
         pickArrivingTrain(trains, t);
     for (int t = 1; t <= 2; ++t)

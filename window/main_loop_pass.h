@@ -5,7 +5,8 @@
 #include "trains/train_context.h"
 
 // One pass of the main loop without its yield: reads the tick, takes nowSeconds from the
-// clock values the last clock tick (or the start-up sequence) left, runs both timetables'
-// arriving-train pick and train run, both reached-train latches, the gated imminent-train
-// group when its 100-ms grid step has come, clears the back buffer and composes the scene.
+// clock values the last clock tick (or the start-up sequence) left, begins the pass's sound
+// requests, runs both timetables' arriving-train pick and train run, both reached-train latches,
+// the gated imminent-train group when its 100-ms grid step has come, clears the back buffer and
+// composes the scene.
 void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks);

@@ -1,4 +1,5 @@
 #include "core/sound_bank.h"
+#include "core/sound_requests.h"
 #include "platform/failure.h"
 #include "platform/recording_sound.h"
 
@@ -153,6 +154,19 @@ TEST_F(SoundBank, TypesNamingOneFileGetBuffersThatPlayApart) {
     EXPECT_EQ(
         sounds.lastDevice().plays(),
         (std::vector<RecordedPlay>{{soundFile("bell"), first + 2}, {soundFile("bell"), first}}));
+}
+
+TEST_F(SoundBank, ARebuiltBankStartsItsSoundOnTheFirstRequest) {
+    // A station change between two passes of one second that both ask for place 0.
+    loadSoundBank(*model, sounds, drive);
+    model->nowSeconds = 36000;
+    beginSoundPass(*model);
+    requestSound(*model, 0);
+    loadSoundBank(*model, sounds, drive);
+    beginSoundPass(*model);
+    requestSound(*model, 0);
+    EXPECT_EQ(sounds.devices[0]->plays().size(), 1u);
+    EXPECT_EQ(sounds.devices[1]->plays().size(), 1u);
 }
 
 TEST_F(SoundBank, NamesMatchTheSoundFilesWhateverTheirCase) {

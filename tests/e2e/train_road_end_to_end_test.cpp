@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ struct Second {
     std::string picture;             // the train sprite surface: 'C' doors closed, 'O' open
     std::string leaving;             // board 1's pair (6, 2): 'H' highlight, 'N' any other colour
     std::string next;                // board 1's pair (7, 1)
-    std::vector<std::string> sounds; // distinct sounds played, by file name without extension
+    std::vector<std::string> sounds; // sounds started, by file name without extension
     double x = 0;                    // the sprite's x after the second's last pass
 };
 
@@ -34,9 +33,11 @@ char pairLetter(const Quorral2& window, int row, int column) {
 }
 
 // The real window and pass driver, four passes a second: the clock tick shows each new second
-// before the passes of that second run.
+// before the passes of that second run. The sounds last 0.3 s, so each has ended by its
+// second's third pass.
 TEST(TrainRoadEndToEnd, PicturesSoundsHighlightAndBlinkAtTheirSeconds) {
     ProgramDrive drive;
+    drive.sound.soundLength = {&drive.ticks, 300};
     RunningProgram program(drive);
     program.boardAt("E.CSV", clockAt(2024, 1, 6, 7, 10, 19, 35));
     Quorral2& window = program.window();
@@ -55,11 +56,8 @@ TEST(TrainRoadEndToEnd, PicturesSoundsHighlightAndBlinkAtTheirSeconds) {
             s.picture += pictureLetter(sprite);
             s.leaving += pairLetter(window, 6, 2);
             s.next += pairLetter(window, 7, 1);
-            for (std::size_t i = played; i < device.plays().size(); ++i) {
-                const std::string name = device.plays()[i].path.stem().string();
-                if (std::find(s.sounds.begin(), s.sounds.end(), name) == s.sounds.end())
-                    s.sounds.push_back(name);
-            }
+            for (std::size_t i = played; i < device.plays().size(); ++i)
+                s.sounds.push_back(device.plays()[i].path.stem().string());
         }
         s.x = type.spriteX;
     }

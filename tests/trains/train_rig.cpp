@@ -1,6 +1,7 @@
 #include "train_rig.h"
 
 #include "core/service_clock.h"
+#include "core/sound_requests.h"
 #include "platform/failure.h"
 #include "trains/arriving_train_pick.h"
 
@@ -9,6 +10,7 @@
 TrainRig::TrainRig()
     : ctx{model, surfaces, [this](const std::filesystem::path& p) { return recordLoad(p); },
           clock} {
+    sound.soundLength = {&ticks, kSoundMs};
     auto device = sound.createDevice();
     for (int place = 0; place < kSoundBankSize - 1; ++place)
         model.soundBank[place] = device->createBufferFromFile(std::to_string(place));
@@ -57,6 +59,8 @@ void TrainRig::readClock() {
 void TrainRig::runSecond(int passes) {
     readClock();
     for (int pass = 0; pass < passes; ++pass) {
+        ticks.advance(std::uint32_t(1000 / passes));
+        beginSoundPass(model);
         pickArrivingTrain(ctx, 1);
         pickArrivingTrain(ctx, 2);
         collectPlays();

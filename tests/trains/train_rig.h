@@ -3,6 +3,7 @@
 #include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/recording_sound.h"
+#include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
 #include "trains/train_context.h"
 
@@ -17,10 +18,13 @@ struct TrainEvent {
     bool operator==(const TrainEvent&) const = default;
 };
 
-// A station model with a recording sound bank, a picture loader that records what it
-// loads, and a fixed wall clock, to drive the train rules as the main loop does.
+// A station model with a recording sound bank whose sounds last kSoundMs of the rig's tick
+// counter, a picture loader that records what it loads, and a fixed wall clock, to drive the
+// train rules as the main loop does.
 class TrainRig {
 public:
+    static constexpr std::uint32_t kSoundMs = 300;
+
     TrainRig();
 
     // Type k of timetable t with its pictures "<name>.bmp" and "<name>開.bmp".
@@ -38,7 +42,8 @@ public:
     // Clock values and nowSeconds from the clock, as the start-up sequence and the clock
     // tick set them.
     void readClock();
-    // One second of main-loop passes: both timetables' pick and run, `passes` times.
+    // One second of main-loop passes, evenly spread over it: the pass's sound requests begin,
+    // then both timetables' pick and run, `passes` times.
     void runSecond(int passes = 100);
     // Every second from the clock's time through the service second `last`; nowSeconds is
     // `last` afterwards.
@@ -50,9 +55,10 @@ public:
     StationModel model;
     SceneSurfaces surfaces;
     FixedWallClock clock;
+    ManualTickCounter ticks;
     RecordingSoundSystem sound;
     TrainContext ctx;
-    std::vector<TrainEvent> events; // every load and play, as often as it happened
+    std::vector<TrainEvent> events; // every load and sound start, as often as it happened
     std::vector<std::string> failingPictures;
 
 private:

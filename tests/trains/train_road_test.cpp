@@ -91,12 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Timetables, RoadTest,
                              return testName(testing::PrintToString(info.param));
                          });
 
-TEST(RoadTest, EverySoundAndPictureRepeatsOnEveryPassOfItsSecond) {
-    RoadTrain train(1, 0, "red", "開", 5);
-    train.rig.runUntil(kT + 10, 37);
-    for (const TrainEvent& e : train.rig.distinctEvents()) {
-        const auto n = std::count(train.rig.events.begin(), train.rig.events.end(), e);
-        EXPECT_EQ(n, 37) << e.what << " at " << e.second;
+TEST(RoadTest, PicturesLoadOnEveryPassOfTheirSecondAndEachSoundStartsOnce) {
+    // The rig's sounds end after 0.3 s, long before their second does.
+    for (int passes : {37, 100}) {
+        RoadTrain train(1, 0, "red", "開", 5);
+        train.rig.runUntil(kT + 10, passes);
+        for (const TrainEvent& e : train.rig.distinctEvents()) {
+            const auto n = std::count(train.rig.events.begin(), train.rig.events.end(), e);
+            EXPECT_EQ(n, e.what.starts_with("play") ? 1 : passes)
+                << e.what << " at " << e.second << ", " << passes << " passes a second";
+        }
     }
 }
 
