@@ -63,7 +63,6 @@ const PickCase kPickCases[] = {
      120,
      35938,
      flatIndex(2, 2)},
-    {"lead 60: 03:00:30 comes before the service day", 1, {{2, 1, 3, 0.5}}, 60, 10800, 1},
     {"timetable 2 picks on its own", 2, {{4, 1, 12, 15}}, 30, 43200 + 900 - 32, flatIndex(4, 1)},
 };
 
@@ -105,6 +104,22 @@ TEST(PickTest, KeepsTheCurrentTrainThroughSkippedAndLaterSeconds) {
         pickArrivingTrain(rig.ctx, 1);
         EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, 1)) << now;
     }
+}
+
+TEST(PickTest, APickSecondBeforeTheServiceDayNeverComes) {
+    // With lead 60 the train at 03:00:30 would be picked at 10768, before the service day
+    // begins at 10800; the clock's 02:59:28 is 97168 of the day before. The train at 03:01:30
+    // is picked at 10828.
+    TrainRig rig;
+    const int early = rig.putTrain(1, 2, 1, 3, 0.5, 1);
+    const int later = rig.putTrain(1, 2, 2, 3, 1.5, 1);
+    rig.model.arrivalLeadSeconds = 60;
+    rig.setClock(2, 59, 0);
+    for (int second = 0; second < 120; ++second) {
+        rig.runSecond(2);
+        EXPECT_NE(rig.model.timetable(1).state.currentSlot, early) << rig.model.nowSeconds;
+    }
+    EXPECT_EQ(rig.model.timetable(1).state.currentSlot, later);
 }
 
 TEST(PickTest, EveryCallRunsTheCurrentTrain) {

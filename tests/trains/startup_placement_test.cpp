@@ -118,23 +118,33 @@ INSTANTIATE_TEST_SUITE_P(Seconds, PlacementTest, ::testing::ValuesIn(kPlacementC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlacementTest, SlotOneIsPlacedByItsWindowsWhenNoTrainIsInService) {
-    TrainRig rig;
-    TrainType& type = rig.addType(1, 0, 5, "red");
-    type.topSpeed = -1;
-    type.runInSeconds = 30;
-    type.entryDistance = 100;
-    type.doorMode = "開";
-    rig.putTrain(1, 1, 1, 10, 0, 5);
-    rig.model.arrivalLeadSeconds = 60;
-    rig.model.platformFlag = "左空";
-    rig.setClock(9, 59, 58); // T - 2: out of service, inside the second window
-    rig.readClock();
+    struct Case {
+        int hour, minute, second;
+        bool placed;
+    };
+    // Out of service from T - 3; the second window holds up to T - 1, not at T.
+    const Case cases[] = {{9, 59, 58, true}, {9, 59, 59, true}, {10, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
+        TrainRig rig;
+        TrainType& type = rig.addType(1, 0, 5, "red");
+        type.topSpeed = -1;
+        type.runInSeconds = 30;
+        type.entryDistance = 100;
+        type.spriteX = -100;
+        type.doorMode = "開";
+        rig.putTrain(1, 1, 1, 10, 0, 5);
+        rig.model.arrivalLeadSeconds = 60;
+        rig.model.platformFlag = "左空";
+        rig.setClock(c.hour, c.minute, c.second);
+        rig.readClock();
 
-    placeStartupTrain(rig.ctx, 1);
+        placeStartupTrain(rig.ctx, 1);
 
-    EXPECT_EQ(rig.model.timetable(1).state.currentSlot, 1);
-    EXPECT_EQ(type.spriteX, -1750);
-    EXPECT_EQ(rig.heldPicture(1), "red開.bmp");
+        EXPECT_EQ(rig.model.timetable(1).state.currentSlot, 1);
+        EXPECT_EQ(type.spriteX, c.placed ? -1750 : -100);
+        EXPECT_EQ(rig.heldPicture(1), c.placed ? "red開.bmp" : "");
+    }
 }
 
 TEST_F(PlacementTest, OverlappingServiceWindowsAndShortLeads) {
