@@ -1,5 +1,6 @@
 #include "core/sound_requests.h"
 #include "platform/recording_sound.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ struct RequestCase {
     std::string passes;
     int starts;
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RequestCase kRequestCases[] = {
     {"a 0.3-s chime asked on every pass of its second", 300, std::string(100, 'a'), 1},
@@ -50,7 +55,8 @@ TEST_P(SoundRequestTest, StartsTheBufferOncePerRunOfRequests) {
     EXPECT_EQ(int(sounds.lastDevice().plays().size()), c.starts) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoundRequestTest, ::testing::ValuesIn(kRequestCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SoundRequestTest, ::testing::ValuesIn(kRequestCases),
+                         caseName<RequestCase>);
 
 TEST(SoundRequestTest, PlacesRunApartAndAnEmptyPlacePlaysNothing) {
     RecordingSoundSystem sounds;
