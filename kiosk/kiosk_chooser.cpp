@@ -94,8 +94,12 @@ void KioskChooser::driveChanged() {
 }
 
 void KioskChooser::choose() {
+    // With nothing selected (an empty folder, too) the button does nothing.
+    const std::string name = selectedName();
+    if (name.empty())
+        return;
     hide();
-    showViewer_(selectedName());
+    showViewer_(name);
 }
 
 void KioskChooser::closeEvent(QCloseEvent* event) {

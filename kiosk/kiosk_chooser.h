@@ -14,7 +14,8 @@ class FileList;
 // A kiosk file chooser. Its lists stay pinned to the kind's kiosk file folder: whatever folder
 // or drive the user opens, both lists are brought back before the handler returns.
 // "選択" and a double-click hide the chooser and hand the selected name to the kind's viewer;
-// "終了" only hides it. The close box discards it (closedByCloseBox tells its owner so).
+// with nothing selected "選択" does nothing. "終了" only hides it. The close box discards it
+// (closedByCloseBox tells its owner so).
 class KioskChooser : public QDialog {
     Q_OBJECT
 public:

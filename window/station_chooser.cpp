@@ -103,6 +103,9 @@ void ZorvaneStartup::driveChanged() {
 }
 
 void ZorvaneStartup::board() {
+    // A stray click with nothing selected must not end a display that runs all day.
+    if (selectedName().empty())
+        return;
     hide();
     endOnFailure([&] {
         folderList_->setFolder(stationFolder_);

@@ -16,7 +16,8 @@ class Quorral2;
 // Zorvane起動, the station chooser: the first window of the program and the only way to
 // pick a station. Its lists stay pinned to the station folder. "乗車" or a double-click on
 // a file hides it and starts the selected station in the main window, which it creates on
-// the first start; "終了" ends the program. A station change shows it again, modeless.
+// the first start; with nothing selected "乗車" does nothing. "終了" ends the program.
+// A station change shows it again, modeless.
 class ZorvaneStartup : public QWidget {
     Q_OBJECT
 public:

@@ -128,6 +128,25 @@ TEST_P(KioskChooserTest, ChooseButtonAndDoubleClickHideTheChooserAndShowThatFile
     }
 }
 
+TEST_P(KioskChooserTest, ChooseWithNothingSelectedDoesNothing) {
+    for (bool emptyFolder : {false, true}) {
+        SCOPED_TRACE(emptyFolder ? "empty folder" : "nothing selected");
+        if (emptyFolder)
+            for (const char* name : {"b.csv", "A.CSV", "c.Csv"})
+                std::filesystem::remove(folder() / name);
+        Kiosk fresh;
+        bool stayedOpen = false;
+        ModalDriver driver([&](QDialog& chooser) {
+            EXPECT_NO_THROW(click(chooser, "Command1"));
+            stayedOpen = chooser.isVisible();
+            click(chooser, "Command2");
+        });
+        fresh.openChooser(kind(), drive.drive());
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(fresh.viewer(kind()), nullptr);
+    }
+}
+
 TEST_P(KioskChooserTest, HiddenChooserComesBackAsLeftAndAClosedOneAfresh) {
     openChooser([&](KioskChooser& chooser) {
         select(chooser, "b.csv");

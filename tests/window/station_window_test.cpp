@@ -2,6 +2,7 @@
 #include "platform/failure.h"
 #include "tests/support/children_temp_folder.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/kiosk_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"
 #include "window/quorral2.h"
@@ -15,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -221,8 +224,13 @@ protected:
 
 TEST_F(StationWindowEnd, EveryWayOutEndsTheProgramAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(child<QPushButton>(chooser, "Command1")->click(), testing::ExitedWithCode(1),
-                "駅ファイル");
+    // A selected file that is broken ends the program with its message, as any failure does.
+    EXPECT_EXIT(
+        {
+            std::ofstream(fx.stationFolder() / "A.CSV") << "x";
+            board("A.CSV");
+        },
+        testing::ExitedWithCode(1), "A.CSV: ends after item 1");
     EXPECT_EXIT(child<QPushButton>(chooser, "Command2")->click(), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(chooser.close(), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
@@ -237,14 +245,45 @@ TEST_F(StationWindowEnd, EveryWayOutEndsTheProgramAtOnce) {
             chooser.mainWindow()->findChild<QAction*>("IDMExit")->trigger();
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            board("A.CSV");
-            chooser.mainWindow()->findChild<QAction*>("IDMNew")->trigger();
-            child<FileList>(chooser, "選択")->clearSelection();
+}
+
+TEST(StationChooser, BoardingWithNothingSelectedDoesNothing) {
+    const struct {
+        const char* name;
+        bool emptyFolder;
+        bool duringChange;
+    } cases[] = {
+        {"at start", false, false},
+        {"at start, empty station folder", true, false},
+        {"during a station change", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatchProgramEnd catchEnd;
+        WindowFixture f;
+        if (c.emptyFolder)
+            for (const char* name : {"A.CSV", "b.csv"})
+                std::filesystem::remove(f.stationFolder() / name);
+        ZorvaneStartup chooser(f.services());
+        chooser.show();
+        if (c.duringChange) {
+            auto* files = child<FileList>(chooser, "選択");
+            files->setCurrentRow(0);
             child<QPushButton>(chooser, "Command1")->click();
-        },
-        testing::ExitedWithCode(1), "駅ファイル");
+            chooser.mainWindow()->findChild<QAction*>("IDMNew")->trigger();
+            files->clearSelection();
+        }
+        EXPECT_NO_THROW(child<QPushButton>(chooser, "Command1")->click());
+        EXPECT_TRUE(chooser.isVisible());
+        if (c.duringChange) {
+            // The running station goes on.
+            ASSERT_NE(chooser.mainWindow(), nullptr);
+            EXPECT_EQ(chooser.mainWindow()->windowTitle(), "一番駅");
+            EXPECT_TRUE(chooser.mainWindow()->loopDriver().running());
+        } else {
+            EXPECT_EQ(chooser.mainWindow(), nullptr);
+        }
+    }
 }
 
 TEST_F(StationWindow, ChooserClosedDuringAChangeComesBackWithNothingSelected) {
