@@ -32,9 +32,6 @@ ZorvaneStartup::ZorvaneStartup(StationServices services)
     : services_(services), stationFolder_(services.drive.folder(folders::stations)) {
     setObjectName("Zorvane起動");
     setWindowTitle(QStringLiteral("Quorral2"));
-    resize(twipsToPixels(8580), twipsToPixels(3525));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, resolveColour(kButtonFace));
@@ -54,7 +51,30 @@ ZorvaneStartup::ZorvaneStartup(StationServices services)
     titlePalette.setColor(QPalette::Window, resolveColour(kTitleBack));
     title->setPalette(titlePalette);
 
-    const std::filesystem::path programDrive = services.drive.root();
+    boardButton_ = button(this, "Command1", "乗車", {6480, 3120, 975, 375});
+    endButton_ = button(this, "Command2", "終了", {7560, 3120, 975, 375});
+    connect(boardButton_, &QPushButton::clicked, this, &ZorvaneStartup::board);
+    connect(endButton_, &QPushButton::clicked, this, [] { endProgram(); });
+
+    load();
+}
+
+ZorvaneStartup::~ZorvaneStartup() = default;
+
+std::string ZorvaneStartup::selectedName() const {
+    return fileList_->selectedName();
+}
+
+void ZorvaneStartup::load() {
+    resize(twipsToPixels(8580), twipsToPixels(3525));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // The lists are all the chooser keeps between uses, so new lists make a new chooser.
+    delete driveList_;
+    delete folderList_;
+    delete fileList_;
+    const std::filesystem::path programDrive = services_.drive.root();
     driveList_ = new DriveList(programDrive, this);
     driveList_->setObjectName("Drive1");
     driveList_->setGeometry(toPixels({6480, 360, 2055, 300}));
@@ -64,28 +84,18 @@ ZorvaneStartup::ZorvaneStartup(StationServices services)
     fileList_ = new FileList(this);
     fileList_->setObjectName("選択");
     fileList_->setGeometry(toPixels({6480, 1680, 2055, 1350}));
-    QPushButton* boardButton = button(this, "Command1", "乗車", {6480, 3120, 975, 375});
-    QPushButton* endButton = button(this, "Command2", "終了", {7560, 3120, 975, 375});
 
-    setTabOrder(fileList_, boardButton);
-    setTabOrder(boardButton, folderList_);
-    setTabOrder(folderList_, endButton);
-    setTabOrder(endButton, driveList_);
+    setTabOrder(fileList_, boardButton_);
+    setTabOrder(boardButton_, folderList_);
+    setTabOrder(folderList_, endButton_);
+    setTabOrder(endButton_, driveList_);
     fileList_->setFocus();
 
     connect(folderList_, &FolderList::folderChanged, this, &ZorvaneStartup::folderChanged);
     connect(driveList_, &DriveList::driveChanged, this, &ZorvaneStartup::driveChanged);
     connect(fileList_, &QListWidget::itemDoubleClicked, this, &ZorvaneStartup::board);
-    connect(boardButton, &QPushButton::clicked, this, &ZorvaneStartup::board);
-    connect(endButton, &QPushButton::clicked, this, [] { endProgram(); });
 
     folderList_->setFolder(stationFolder_);
-}
-
-ZorvaneStartup::~ZorvaneStartup() = default;
-
-std::string ZorvaneStartup::selectedName() const {
-    return fileList_->selectedName();
 }
 
 void ZorvaneStartup::folderChanged() {
@@ -117,10 +127,8 @@ void ZorvaneStartup::board() {
 
 void ZorvaneStartup::showForStationChange() {
     if (closed_) {
-        // A chooser closed with its close box comes back as newly loaded: nothing selected.
         closed_ = false;
-        fileList_->clearSelection();
-        fileList_->setCurrentItem(nullptr);
+        endOnFailure([this] { load(); });
     }
     show();
     raise();

@@ -11,6 +11,7 @@
 class DriveList;
 class FileList;
 class FolderList;
+class QPushButton;
 class Quorral2;
 
 // Zorvane起動, the station chooser: the first window of the program and the only way to
@@ -30,13 +31,18 @@ public:
     std::string selectedName() const;
     // The main window, once the first station has started.
     Quorral2* mainWindow() const { return main_.get(); }
-    // "乗り換え": shows the chooser over the running station.
+    // "乗り換え": shows the chooser over the running station; one closed with its close box
+    // is loaded anew first.
     void showForStationChange();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The load step, at creation and again when a chooser closed with its close box is shown
+    // for a station change: the window at its design size, centred on the screen, with its
+    // lists made anew and pinned to the station folder, nothing selected.
+    void load();
     void folderChanged();
     void driveChanged();
     void board();
@@ -46,6 +52,8 @@ private:
     DriveList* driveList_ = nullptr;
     FolderList* folderList_ = nullptr;
     FileList* fileList_ = nullptr;
+    QPushButton* boardButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
     std::unique_ptr<Quorral2> main_;
     bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "tests/support/children_temp_folder.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/kiosk_fixture.h"
+#include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"
 #include "window/quorral2.h"
@@ -286,17 +287,26 @@ TEST(StationChooser, BoardingWithNothingSelectedDoesNothing) {
     }
 }
 
-TEST_F(StationWindow, ChooserClosedDuringAChangeComesBackWithNothingSelected) {
+TEST_F(StationWindow, ChooserClosedDuringAChangeComesBackAsNewlyLoaded) {
     board("A.CSV");
     Quorral2& window = *chooser.mainWindow();
     window.findChild<QAction*>("IDMNew")->trigger();
     EXPECT_EQ(chooser.selectedName(), "A.CSV");
+    chooser.setGeometry(chooser.geometry().adjusted(-40, 30, 20, 60));
     chooser.close();
     EXPECT_FALSE(chooser.isVisible());
     EXPECT_TRUE(window.loopDriver().running());
+
+    writeStationFile(fx.stationFolder(), "0new.csv", WindowFixture::station("新駅"));
     window.findChild<QAction*>("IDMNew")->trigger();
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_EQ(chooser.selectedName(), "");
+    // As a chooser created now: the folder read afresh, the design size, centred.
+    const ZorvaneStartup created(fx.services());
+    EXPECT_EQ(items(child<FileList>(chooser, "選択")), QStringList({"0new.csv", "A.CSV", "b.csv"}));
+    EXPECT_EQ(chooser.pos(), created.pos());
+    EXPECT_EQ(chooser.size(), created.size());
+    EXPECT_TRUE(window.loopDriver().running());
 }
 
 } // namespace
