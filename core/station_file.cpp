@@ -1,6 +1,7 @@
 #include "core/station_file.h"
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/item_reader.h"
 
 #include <algorithm>
@@ -88,8 +89,9 @@ public:
     std::string next() {
         auto item = reader_.next();
         if (!item)
-            throw Failure(file_.string() + ": ends after item " + std::to_string(reader_.count()) +
-                          " of " + std::to_string(kStationFileItems));
+            throw Failure(readableName(file_) + ": ends after item " +
+                          std::to_string(reader_.count()) + " of " +
+                          std::to_string(kStationFileItems));
         return std::move(*item);
     }
 
@@ -127,7 +129,7 @@ private:
         if (error == NumberError::None)
             return;
         throw Failure(
-            file_.string() + ": item " + std::to_string(reader_.count()) + " (" + describe() +
+            readableName(file_) + ": item " + std::to_string(reader_.count()) + " (" + describe() +
             "): \"" + shown(item) + "\" " +
             (error == NumberError::NotANumber ? "is not a number" : "is out of range" + range()));
     }
@@ -294,8 +296,9 @@ void checkScheduleHours(const StationModel& model, const std::filesystem::path& 
         for (int row = 1; row <= kRows; ++row) {
             const std::int64_t hour = model.timetable(t).hours[row];
             if (hour > limit || hour < -limit)
-                throw Failure(file.string() + ": hour " + std::to_string(hour) + inTimetable(t) +
-                              ", row " + std::to_string(row) + " is out of range (-" +
-                              std::to_string(limit) + " to " + std::to_string(limit) + ")");
+                throw Failure(readableName(file) + ": hour " + std::to_string(hour) +
+                              inTimetable(t) + ", row " + std::to_string(row) +
+                              " is out of range (-" + std::to_string(limit) + " to " +
+                              std::to_string(limit) + ")");
         }
 }

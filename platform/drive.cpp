@@ -1,8 +1,8 @@
 #include "platform/drive.h"
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <system_error>
@@ -37,8 +37,9 @@ std::vector<std::string> partsOf(std::string_view name) {
     return parts;
 }
 
-// The entry of `folder` whose name equals `part` without regard to case: the exact name
-// when it exists, else the first such entry in name order, else `part` as written.
+// The entry of `folder` whose readable name equals `part` without regard to case, as its
+// bytes on disk: the exact name when it exists, else the first such entry in byte order,
+// else `part` as written.
 std::string matchInFolder(const fs::path& folder, const std::string& part) {
     std::error_code ec;
     if (fs::exists(folder / part, ec))
@@ -46,8 +47,9 @@ std::string matchInFolder(const fs::path& folder, const std::string& part) {
     const QString wanted = QString::fromStdString(part);
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (QString::compare(QString::fromStdString(name), wanted, Qt::CaseInsensitive) == 0 &&
+        const std::string& name = it->path().filename().native();
+        if (QString::compare(QString::fromStdString(readableName(name)), wanted,
+                             Qt::CaseInsensitive) == 0 &&
             (best.empty() || name < best))
             best = name;
     }
@@ -57,13 +59,9 @@ std::string matchInFolder(const fs::path& folder, const std::string& part) {
 } // namespace
 
 Drive Drive::programDrive() {
-    fs::path exeDir;
-    if (QCoreApplication::instance()) {
-        exeDir = QCoreApplication::applicationDirPath().toStdString();
-    } else {
-        std::error_code ec;
-        exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    }
+    // Taken from the link itself, so a folder name that is not UTF-8 keeps its bytes.
+    std::error_code ec;
+    const fs::path exeDir = fs::read_symlink("/proc/self/exe", ec).parent_path();
     return Drive((exeDir / ".." / "share" / "quorral2").lexically_normal());
 }
 
@@ -76,12 +74,12 @@ fs::path Drive::folder(std::string_view windowsFolder) const {
 fs::path Drive::resolve(const fs::path& folder, std::string_view name) {
     if ((!name.empty() && isSeparator(name.front())) || hasDriveLetter(name))
         throw Failure("\"" + std::string(name) + "\": a file name must lie inside its folder " +
-                      folder.string());
+                      readableName(folder));
     const std::vector<std::string> parts = partsOf(name);
     for (const std::string& part : parts)
         if (part == "..")
             throw Failure("\"" + std::string(name) + "\": a file name must not leave its folder " +
-                          folder.string());
+                          readableName(folder));
     fs::path path = folder;
     for (const std::string& part : parts)
         path /= matchInFolder(path, part);

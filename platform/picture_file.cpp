@@ -1,23 +1,34 @@
 #include "platform/picture_file.h"
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QString>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 Surface loadPicture(const std::filesystem::path& file) {
+    const std::string shown = readableName(file);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw Failure("cannot load the picture " + file.string() + ": no such file");
+        throw Failure("cannot load the picture " + shown + ": no such file");
 
+    // Opened by its own bytes: a name that is not UTF-8 does not survive a QString.
+    std::FILE* handle = std::fopen(file.c_str(), "rb");
+    if (!handle)
+        throw Failure("cannot load the picture " + shown + ": " + std::strerror(errno));
+    QFile device;
+    device.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // The format is taken from the content, as the picture boxes did, not from the extension.
-    QImageReader reader(QString::fromStdString(file.string()));
+    QImageReader reader(&device);
     QImage image = reader.read();
     if (image.isNull())
-        throw Failure("cannot load the picture " + file.string() + ": not a picture (" +
+        throw Failure("cannot load the picture " + shown + ": not a picture (" +
                       reader.errorString().toStdString() + ")");
 
     image = image.convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/sound_device.h"
 #include "platform/tick_counter.h"
 
@@ -71,7 +72,7 @@ public:
     // A path fails when it, or its file name alone, is in the failing set.
     std::shared_ptr<SoundBuffer> createBufferFromFile(const std::filesystem::path& file) override {
         if (failingPaths_.count(file) || failingPaths_.count(file.filename()))
-            throw Failure("cannot load the sound file " + file.string());
+            throw Failure("cannot load the sound file " + readableName(file));
         made.push_back(file);
         return std::make_shared<RecordingSoundBuffer>(plays_, file, int(made.size()) - 1, length_);
     }

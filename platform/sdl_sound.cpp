@@ -1,6 +1,7 @@
 #include "platform/sdl_sound.h"
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/wave_file.h"
 
 #include <SDL.h>
@@ -63,9 +64,9 @@ namespace {
 
 // SDL_mixer's own decoder, for the wave encodings decodeWave leaves to it (compressed ones).
 Samples decodeWithSdl(const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk)
-        throw Failure("cannot load the sound " + file.string() + ": " + Mix_GetError());
+        throw Failure("cannot load the sound " + readableName(file) + ": " + Mix_GetError());
     Samples samples(chunk->alen / sizeof(std::int16_t));
     std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
     Mix_FreeChunk(chunk);
@@ -119,7 +120,7 @@ private:
         std::error_code error;
         std::ifstream in(file, std::ios::binary);
         if (!std::filesystem::is_regular_file(file, error) || !in)
-            throw Failure("cannot load the sound " + file.string() + ": no such file");
+            throw Failure("cannot load the sound " + readableName(file) + ": no such file");
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::optional<Samples> samples = decodeWave(bytes, kFrequency, file);
         if (!samples)

@@ -1,6 +1,7 @@
 #include "platform/wave_file.h"
 
 #include "platform/failure.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ bool decodedHere(const Format& f) {
 std::optional<std::vector<std::int16_t>> decodeWave(std::string_view bytes, int outputRate,
                                                     const std::filesystem::path& file) {
     const auto fail = [&](const std::string& what) {
-        throw Failure("cannot load the sound " + file.string() + ": " + what);
+        throw Failure("cannot load the sound " + readableName(file) + ": " + what);
     };
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         fail("not a wave file");

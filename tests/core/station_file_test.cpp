@@ -399,6 +399,23 @@ TEST_F(StationFileTest, UnopenableFilesAreNamed) {
     }
 }
 
+TEST_F(StationFileTest, NamesInCodePage932AreShownReadably) {
+    // "駅.CSV" and "層.CSV", named in code page 932.
+    std::ofstream(folder_ / "\x89\x77.CSV") << "a,b";
+    const struct {
+        fs::path path;
+        std::string message;
+    } cases[] = {
+        {folder_ / "\x89\x77.CSV", (folder_ / "駅.CSV").string() + ": ends after item 2 of 4816"},
+        {folder_ / "\x91\x77.CSV", (folder_ / "層.CSV").string() + ": cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        StationModel model;
+        const std::string failure = failureOf([&] { readStationFile(model, c.path); });
+        EXPECT_EQ(failure.rfind(c.message, 0), 0u) << failure;
+    }
+}
+
 TEST_F(StationFileTest, FailedReadLeavesTheModelUntouched) {
     const StationModel before = sampleStation();
     Lines bad = stationFileLines(StationModel{});

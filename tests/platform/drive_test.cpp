@@ -47,6 +47,10 @@ TEST_F(DriveTest, ResolveMatchesEachPartWithoutRegardToCase) {
     touch("駅Ａ.bmp");
     touch("both.bmp");
     touch("BOTH.bmp");
+    // In code page 932 on disk: "駅.BMP" and "時刻表/ソ.Wav", where 表 and ソ end in a
+    // backslash byte.
+    touch("\x89\x77.BMP");
+    touch("\x8E\x9E\x8D\x8F\x95\x5C/\x83\x5C.Wav");
     const struct {
         const char* name;
         fs::path expected;
@@ -63,9 +67,21 @@ TEST_F(DriveTest, ResolveMatchesEachPartWithoutRegardToCase) {
         {"missing.bmp", "missing.bmp"},
         {"SUB\\missing\\x.wav", "Sub/missing/x.wav"},
         {"Train.bmp.bmp", "Train.bmp.bmp"},
+        {"駅.bmp", "\x89\x77.BMP"},
+        {"時刻表\\ソ.wav", "\x8E\x9E\x8D\x8F\x95\x5C/\x83\x5C.Wav"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Drive::resolve(root_, c.name), root_ / c.expected) << c.name;
+}
+
+TEST_F(DriveTest, FailuresShowAFolderNamedInCodePage932Readably) {
+    try {
+        Drive::resolve(root_ / "\x89\x77", "..\\x.bmp"); // the folder "駅"
+        ADD_FAILURE() << "a name leaving its folder was resolved";
+    } catch (const Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find((root_ / "駅").string()), std::string::npos)
+            << failure.what();
+    }
 }
 
 TEST_F(DriveTest, ResolveRefusesNamesThatLeaveTheFolder) {

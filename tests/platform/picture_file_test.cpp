@@ -1,5 +1,7 @@
 #include "platform/failure.h"
 #include "platform/picture_file.h"
+#include "tests/support/bmp_file.h"
+#include "tests/support/station_fixture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ protected:
         for (int i = 0; i < 6; ++i)
             image.setPixel(i % 3, i / 3, colours[i]);
         image.convertTo(format);
-        EXPECT_TRUE(image.save(QString::fromStdString(path(name).string()), "BMP"));
+        ::writeBmp(image, path(name));
         return path(name);
     }
 
@@ -86,6 +88,24 @@ TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {
             EXPECT_NE(text.find(c.file.string()), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         }
+    }
+}
+
+TEST_F(PictureFile, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
+    // "背景.bmp", "駅.bmp" and "層.bmp", named in code page 932.
+    EXPECT_EQ(loadPicture(writeBmp("\x94\x77\x8C\x69.bmp", QImage::Format_RGB32)).pixels,
+              kBmpPixels);
+    const std::string folder = dir_.path().toStdString();
+    const struct {
+        fs::path file;
+        std::string says;
+    } cases[] = {
+        {writeBytes("\x89\x77.bmp", "no picture"), folder + "/駅.bmp: not a picture"},
+        {path("\x91\x77.bmp"), folder + "/層.bmp: no such file"},
+    };
+    for (const auto& c : cases) {
+        const std::string failure = failureOf([&] { loadPicture(c.file); });
+        EXPECT_NE(failure.find(c.says), std::string::npos) << failure;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
 #include "tests/platform/wave_bytes.h"
+#include "tests/support/station_fixture.h"
 
 #include <QTemporaryDir>
 #include <SDL.h>
@@ -86,6 +87,28 @@ TEST_F(SdlSound, FailuresNameTheFileAndTheReason) {
             EXPECT_NE(text.find(c.file.string()), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         }
+    }
+}
+
+TEST_F(SdlSound, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
+    // "警笛.wav", "発車.wav", "駅.wav" and "層.wav", named in code page 932.
+    auto device = system_.createDevice();
+    auto buffer =
+        device->createBufferFromFile(write("\x8C\x78\x93\x4A.wav", waveBytes(kPcm16Stereo, 0.1)));
+    buffer->play();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    const std::string folder = dir_.path().toStdString();
+    const struct {
+        fs::path file;
+        std::string says;
+    } cases[] = {
+        {write("\x94\xAD\x8E\xD4.wav", "no sound"), folder + "/発車.wav: not a wave file"},
+        {write("\x89\x77.wav", waveBytes({0x55AA, 2, 22050, 16}, 0.5)), folder + "/駅.wav: "},
+        {fs::path(folder) / "\x91\x77.wav", folder + "/層.wav: no such file"},
+    };
+    for (const auto& c : cases) {
+        const std::string failure = failureOf([&] { device->createBufferFromFile(c.file); });
+        EXPECT_NE(failure.find(c.says), std::string::npos) << failure;
     }
 }
 

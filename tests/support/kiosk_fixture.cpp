@@ -1,6 +1,7 @@
 #include "tests/support/kiosk_fixture.h"
 
 #include "platform/fatal_error.h"
+#include "tests/support/bmp_file.h"
 #include "tools/station_file_writer.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void KioskDrive::writePicture(KioskKind kind, const std::string& baseName, int w
                               int height) const {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    image.save(QString::fromStdString((pictureFolder(kind) / (baseName + ".bmp")).string()), "BMP");
+    writeBmp(image, pictureFolder(kind) / (baseName + ".bmp"));
 }
 
 CatchProgramEnd::CatchProgramEnd() {

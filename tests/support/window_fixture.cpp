@@ -1,14 +1,13 @@
 #include "tests/support/window_fixture.h"
 
+#include "tests/support/bmp_file.h"
 #include "tests/support/station_fixture.h"
-
-#include <QImage>
 
 namespace {
 void writePicture(const std::filesystem::path& file, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    image.save(QString::fromStdString(file.string()), "BMP");
+    writeBmp(image, file);
 }
 } // namespace
 
