@@ -2,17 +2,25 @@
 
 #include "kiosk/csv_listing.h"
 #include "platform/fatal_error.h"
+#include "platform/file_names.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QStorageInfo>
 #include <algorithm>
 
 namespace {
-QString text(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+// Every entry shows a readable name and keeps the bytes of its path for opening: a name that
+// is not UTF-8 would not come back unchanged from the text shown.
+constexpr int kPathRole = Qt::UserRole;
+
+QString shown(const std::filesystem::path& path) {
+    return QString::fromStdString(readableName(path));
 }
-std::filesystem::path path(const QString& text) {
-    return std::filesystem::path(text.toStdString());
+QVariant pathData(const std::filesystem::path& path) {
+    return QByteArray::fromStdString(path.native());
+}
+std::filesystem::path pathOf(const QVariant& data) {
+    return std::filesystem::path(data.toByteArray().toStdString());
 }
 
 bool isWithin(const std::filesystem::path& folder, const std::filesystem::path& root) {
@@ -23,27 +31,34 @@ bool isWithin(const std::filesystem::path& folder, const std::filesystem::path& 
 
 DriveList::DriveList(const std::filesystem::path& programDrive, QWidget* parent)
     : QComboBox(parent) {
-    addItem(text(programDrive.lexically_normal()));
+    addDrive(programDrive.lexically_normal());
     // Only volumes whose root is a folder that can be opened: a chosen drive is opened at once.
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isReady() && QFileInfo(volume.rootPath()).isDir() &&
-            findText(volume.rootPath()) < 0)
-            addItem(volume.rootPath());
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const std::filesystem::path root = QFile::encodeName(volume.rootPath()).toStdString();
+        std::error_code error;
+        if (volume.isReady() && std::filesystem::is_directory(root, error) &&
+            findData(pathData(root)) < 0)
+            addDrive(root);
+    }
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::driveChanged);
 }
 
+void DriveList::addDrive(const std::filesystem::path& root) {
+    addItem(shown(root), pathData(root));
+}
+
 std::filesystem::path DriveList::drive() const {
-    return path(currentText());
+    return pathOf(currentData());
 }
 
 void DriveList::setDrive(const std::filesystem::path& root) {
-    setCurrentIndex(findText(text(root.lexically_normal())));
+    setCurrentIndex(findData(pathData(root.lexically_normal())));
 }
 
 FolderList::FolderList(std::filesystem::path driveRoot, QWidget* parent)
     : QListWidget(parent), driveRoot_(std::move(driveRoot).lexically_normal()) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        endOnFailure([&] { setFolder(path(item->data(Qt::UserRole).toString())); });
+        endOnFailure([&] { setFolder(pathOf(item->data(kPathRole))); });
     });
 }
 
@@ -53,19 +68,19 @@ void FolderList::setFolder(const std::filesystem::path& wanted) {
         return;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
-        throw Failure(folder.string() + ": the folder does not exist");
+        throw Failure(readableName(folder) + ": the folder does not exist");
     folder_ = folder;
 
     clear();
     std::filesystem::path base = isWithin(folder, driveRoot_) ? driveRoot_ : folder.root_path();
-    addEntry(text(base), base, 0);
+    addEntry(base, base, 0);
     std::filesystem::path walked = base;
     int depth = 0;
     for (const std::filesystem::path& part : folder.lexically_relative(base)) {
         if (part == ".")
             continue;
         walked /= part;
-        addEntry(text(part), walked, ++depth);
+        addEntry(part, walked, ++depth);
     }
     setCurrentRow(count() - 1);
 
@@ -76,14 +91,15 @@ void FolderList::setFolder(const std::filesystem::path& wanted) {
             children.push_back(it->path());
     std::sort(children.begin(), children.end());
     for (const std::filesystem::path& child : children)
-        addEntry(text(child.filename()), child, depth + 1);
+        addEntry(child.filename(), child, depth + 1);
 
     emit folderChanged();
 }
 
-void FolderList::addEntry(const QString& name, const std::filesystem::path& folder, int depth) {
-    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
-    item->setData(Qt::UserRole, text(folder));
+void FolderList::addEntry(const std::filesystem::path& name, const std::filesystem::path& folder,
+                          int depth) {
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + shown(name), this);
+    item->setData(kPathRole, pathData(folder));
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
@@ -96,11 +112,13 @@ void FileList::setFolder(const std::filesystem::path& wanted) {
         return;
     folder_ = folder;
     clear();
-    for (const std::string& name : listCsvFiles(folder))
-        addItem(QString::fromStdString(name));
+    for (const ListedFile& file : listCsvFiles(folder)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(file.shown), this);
+        item->setData(kPathRole, pathData(file.name));
+    }
 }
 
-std::string FileList::selectedName() const {
+std::filesystem::path FileList::selectedName() const {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+    return selected.isEmpty() ? std::filesystem::path() : pathOf(selected.front()->data(kPathRole));
 }

@@ -8,6 +8,7 @@
 // The drive, folder and file lists of a kiosk file chooser. Setting a list's drive or folder
 // from code announces the change at once, nested in the caller, and announces nothing when
 // the list shows that drive or folder already; the chooser's pinning relies on both.
+// Entries show readable names (readableName) and stand for the paths' bytes on disk.
 
 // The drives: the program's drive first, then the mounted volumes.
 class DriveList : public QComboBox {
@@ -19,6 +20,9 @@ public:
     void setDrive(const std::filesystem::path& root);
 signals:
     void driveChanged();
+
+private:
+    void addDrive(const std::filesystem::path& root);
 };
 
 // A folder with its ancestors from the drive's root, and its subfolders; a double-click opens
@@ -34,7 +38,8 @@ signals:
     void folderChanged();
 
 private:
-    void addEntry(const QString& text, const std::filesystem::path& folder, int depth);
+    void addEntry(const std::filesystem::path& name, const std::filesystem::path& folder,
+                  int depth);
     std::filesystem::path driveRoot_;
     std::filesystem::path folder_;
 };
@@ -47,8 +52,8 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     // Lists the folder afresh when it differs from the one listed, which clears the selection.
     void setFolder(const std::filesystem::path& folder);
-    // The selected file's name without folder, or empty.
-    std::string selectedName() const;
+    // The selected file's name on disk without folder, or empty.
+    std::filesystem::path selectedName() const;
 
 private:
     std::filesystem::path folder_;

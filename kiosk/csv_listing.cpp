@@ -1,5 +1,7 @@
 #include "kiosk/csv_listing.h"
 
+#include "platform/file_names.h"
+
 #include <QString>
 #include <algorithm>
 
@@ -9,19 +11,20 @@ bool matchesCsv(const std::string& name) {
 }
 } // namespace
 
-std::vector<std::string> listCsvFiles(const std::filesystem::path& folder) {
+std::vector<ListedFile> listCsvFiles(const std::filesystem::path& folder) {
     std::error_code error;
-    std::vector<std::string> names;
+    std::vector<ListedFile> files;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        std::string name = it->path().filename().string();
+        std::filesystem::path name = it->path().filename();
+        std::string shown = readableName(name);
         std::error_code kindError;
-        if (!name.starts_with('.') && matchesCsv(name) && it->is_regular_file(kindError))
-            names.push_back(std::move(name));
+        if (!shown.starts_with('.') && matchesCsv(shown) && it->is_regular_file(kindError))
+            files.push_back({std::move(name), std::move(shown)});
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) <
-               0;
+    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
+        return QString::fromStdString(a.shown).compare(QString::fromStdString(b.shown),
+                                                       Qt::CaseInsensitive) < 0;
     });
-    return names;
+    return files;
 }

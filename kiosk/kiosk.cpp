@@ -12,7 +12,7 @@ void Kiosk::openChooser(KioskKind kind, const Drive& drive) {
     if (!stand.chooser)
         endOnFailure([&] {
             stand.chooser = std::make_unique<KioskChooser>(
-                kind, drive, [this, kind, drive](const std::string& selectedName) {
+                kind, drive, [this, kind, drive](const std::filesystem::path& selectedName) {
                     showViewer(kind, drive, selectedName);
                 });
         });
@@ -21,7 +21,8 @@ void Kiosk::openChooser(KioskKind kind, const Drive& drive) {
         stand.chooser.reset();
 }
 
-void Kiosk::showViewer(KioskKind kind, const Drive& drive, const std::string& selectedName) {
+void Kiosk::showViewer(KioskKind kind, const Drive& drive,
+                       const std::filesystem::path& selectedName) {
     Stand& stand = stands_[kindIndex(kind)];
     if (!stand.viewer) {
         const KioskKindInfo& info = kioskKindInfo(kind);

@@ -25,7 +25,7 @@ public:
 
     // The chooser's "選択": an open viewer only comes to the front; otherwise the viewer opens
     // on `selectedName` of the kind's kiosk file folder. A failure ends the program.
-    void showViewer(KioskKind kind, const Drive& drive, const std::string& selectedName);
+    void showViewer(KioskKind kind, const Drive& drive, const std::filesystem::path& selectedName);
 
     KioskChooser* chooser(KioskKind kind) const { return stands_[kindIndex(kind)].chooser.get(); }
     KioskViewer* viewer(KioskKind kind) const { return stands_[kindIndex(kind)].viewer; }

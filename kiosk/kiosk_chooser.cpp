@@ -75,7 +75,7 @@ KioskChooser::KioskChooser(KioskKind kind, const Drive& drive, ShowViewer showVi
     folderList_->setFolder(kioskFolder_);
 }
 
-std::string KioskChooser::selectedName() const {
+std::filesystem::path KioskChooser::selectedName() const {
     return fileList_->selectedName();
 }
 
@@ -95,7 +95,7 @@ void KioskChooser::driveChanged() {
 
 void KioskChooser::choose() {
     // With nothing selected (an empty folder, too) the button does nothing.
-    const std::string name = selectedName();
+    const std::filesystem::path name = selectedName();
     if (name.empty())
         return;
     hide();

@@ -4,8 +4,8 @@
 #include "platform/drive.h"
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
-#include <string>
 
 class DriveList;
 class FolderList;
@@ -19,12 +19,13 @@ class FileList;
 class KioskChooser : public QDialog {
     Q_OBJECT
 public:
-    using ShowViewer = std::function<void(const std::string& selectedName)>;
+    using ShowViewer = std::function<void(const std::filesystem::path& selectedName)>;
 
     // The load step lists the kiosk file folder; throws Failure when that folder is missing.
     KioskChooser(KioskKind kind, const Drive& drive, ShowViewer showViewer);
 
-    std::string selectedName() const;
+    // The selected file's name on disk without folder, or empty.
+    std::filesystem::path selectedName() const;
     bool closedByCloseBox() const { return closedByCloseBox_; }
 
 protected:

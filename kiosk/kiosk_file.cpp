@@ -1,14 +1,14 @@
 #include "kiosk/kiosk_file.h"
 
-#include "platform/drive.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 #include "platform/item_reader.h"
 
 std::filesystem::path kioskFilePath(const std::filesystem::path& folder,
-                                    const std::string& selectedName) {
+                                    const std::filesystem::path& selectedName) {
     if (selectedName.empty())
-        throw Failure(folder.string() + ": no kiosk file is selected");
-    return Drive::resolve(folder, selectedName);
+        throw Failure(readableName(folder) + ": no kiosk file is selected");
+    return folder / selectedName;
 }
 
 KioskFile readKioskFile(const std::filesystem::path& file) {
@@ -16,7 +16,7 @@ KioskFile readKioskFile(const std::filesystem::path& file) {
     auto item = [&] {
         std::optional<std::string> value = reader.next();
         if (!value)
-            throw Failure(file.string() + ": the kiosk file ends after item " +
+            throw Failure(readableName(file) + ": the kiosk file ends after item " +
                           std::to_string(reader.count()) + " of " + std::to_string(kioskItemCount));
         return std::move(*value);
     };

@@ -21,10 +21,10 @@ struct KioskFile {
     std::array<KioskEntry, kioskEntryCount> entries;
 };
 
-// The kiosk file chosen in a chooser: `selectedName` in `folder`, matched without regard to
-// case. Throws Failure naming the folder when no file is selected.
+// The kiosk file chosen in a chooser: `selectedName`, the name as the folder's listing holds
+// it, in `folder`. Throws Failure naming the folder when no file is selected.
 std::filesystem::path kioskFilePath(const std::filesystem::path& folder,
-                                    const std::string& selectedName);
+                                    const std::filesystem::path& selectedName);
 
 // Reads a title and twenty entries. Throws Failure naming the file when it cannot be opened
 // or ends before its last item.

@@ -169,7 +169,7 @@ void Quorral2::buildMenus() {
     connect(staf, &QAction::triggered, this, [] { openStaffRoll(); });
 }
 
-void Quorral2::loadStation(const std::string& fileName) {
+void Quorral2::loadStation(const std::filesystem::path& fileName) {
     // From here on the old loop makes no further pass; the sequence ends in a fresh one.
     driver_.stop();
     station_.startUp(fileName, sceneHeight());

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
 
     // Stops the running loop, runs the start-up sequence for `fileName`, shows the window
     // and starts a fresh loop. Throws Failure from the sequence.
-    void loadStation(const std::string& fileName);
+    void loadStation(const std::filesystem::path& fileName);
 
     Station& station() { return station_; }
     MainLoopDriver& loopDriver() { return driver_; }

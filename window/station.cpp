@@ -25,7 +25,7 @@ Station::Station(StationServices services)
                                    },
                                    services.clock} {}
 
-void Station::startUp(const std::string& fileName, int sceneHeight) {
+void Station::startUp(const std::filesystem::path& fileName, int sceneHeight) {
     pictures_.clear();
     model_.directSound = services_.sound.createDevice();
 

@@ -12,6 +12,7 @@
 #include "trains/train_context.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 // What a station takes from the computer. main() passes the system's own; tests pass fakes.
@@ -41,7 +42,7 @@ public:
     // The back buffer is as high as the scene view's inner height, `sceneHeight` pixels.
     // Throws Failure when a file, picture, sound or the sound device fails; what was done
     // before stays done.
-    void startUp(const std::string& fileName, int sceneHeight);
+    void startUp(const std::filesystem::path& fileName, int sceneHeight);
 
     // Entry of the main loop, and its return after a modal window held it: the gate's grid
     // starts now.

@@ -61,7 +61,7 @@ ZorvaneStartup::ZorvaneStartup(StationServices services)
 
 ZorvaneStartup::~ZorvaneStartup() = default;
 
-std::string ZorvaneStartup::selectedName() const {
+std::filesystem::path ZorvaneStartup::selectedName() const {
     return fileList_->selectedName();
 }
 

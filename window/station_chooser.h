@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
 
 class DriveList;
 class FileList;
@@ -27,8 +26,9 @@ public:
     explicit ZorvaneStartup(StationServices services);
     ~ZorvaneStartup() override;
 
-    // The name of the file selected in the file list, without folder; empty when none is.
-    std::string selectedName() const;
+    // The name on disk of the file selected in the file list, without folder; empty when none
+    // is.
+    std::filesystem::path selectedName() const;
     // The main window, once the first station has started.
     Quorral2* mainWindow() const { return main_.get(); }
     // "乗り換え": shows the chooser over the running station; one closed with its close box

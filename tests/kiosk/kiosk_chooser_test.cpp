@@ -4,6 +4,7 @@
 #include "tests/support/kiosk_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -81,8 +82,10 @@ TEST_P(KioskChooserTest, FirstOpeningListsTheCsvFilesOfItsFolderWithNothingSelec
 }
 
 TEST_P(KioskChooserTest, OpeningAnotherFolderBringsBothListsBack) {
-    KioskChooser chooser(kind(), drive.drive(), [](const std::string&) {});
+    std::filesystem::create_directory(folder() / "\x89\x77"); // "駅" in code page 932
+    KioskChooser chooser(kind(), drive.drive(), [](const std::filesystem::path&) {});
     auto* folders = chooser.findChild<FolderList*>("Dir1");
+    EXPECT_EQ(folders->findItems(QStringLiteral("駅"), Qt::MatchEndsWith).size(), 1);
     for (int row = 0; row < folders->count(); ++row) {
         QListWidgetItem* item = folders->item(row);
         SCOPED_TRACE(item->text().toStdString());
@@ -93,7 +96,7 @@ TEST_P(KioskChooserTest, OpeningAnotherFolderBringsBothListsBack) {
 }
 
 TEST_P(KioskChooserTest, ChoosingAnotherDriveBringsEveryListBack) {
-    KioskChooser chooser(kind(), drive.drive(), [](const std::string&) {});
+    KioskChooser chooser(kind(), drive.drive(), [](const std::filesystem::path&) {});
     auto* drives = chooser.findChild<DriveList*>("Drive1");
     const int root = drives->findText("/");
     ASSERT_GT(root, 0) << "the root volume follows the program's drive";
@@ -145,6 +148,24 @@ TEST_P(KioskChooserTest, ChooseWithNothingSelectedDoesNothing) {
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(fresh.viewer(kind()), nullptr);
     }
+}
+
+TEST_P(KioskChooserTest, NamesInCodePage932AreListedReadablyAndOpenByTheirBytes) {
+    // "時刻表.csv", whose 表 ends in a backslash byte, and the picture of its first page,
+    // "駅.bmp", are named in code page 932 on disk.
+    std::vector<std::string> items = kioskItems("時刻表", "T");
+    items[3] = "駅";
+    drive.writeKioskFile(kind(), "\x8E\x9E\x8D\x8F\x95\x5C.csv", itemLines(items, 4, true));
+    drive.writePicture(kind(), "\x89\x77", 9, 4);
+    openChooser([&](KioskChooser& chooser) {
+        EXPECT_EQ(listed(chooser),
+                  (std::vector<std::string>{"A.CSV", "b.csv", "c.Csv", "時刻表.csv"}));
+        select(chooser, "時刻表.csv");
+        EXPECT_NO_THROW(click(chooser, "Command1"));
+    });
+    ASSERT_NE(kiosk.viewer(kind()), nullptr);
+    EXPECT_EQ(kiosk.viewer(kind())->windowTitle().toStdString(), "時刻表");
+    EXPECT_EQ(kiosk.viewer(kind())->findChild<QLabel*>("Picture1_1")->width(), 9);
 }
 
 TEST_P(KioskChooserTest, HiddenChooserComesBackAsLeftAndAClosedOneAfresh) {

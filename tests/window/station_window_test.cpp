@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -285,6 +286,50 @@ TEST(StationChooser, BoardingWithNothingSelectedDoesNothing) {
             EXPECT_EQ(chooser.mainWindow(), nullptr);
         }
     }
+}
+
+TEST(StationChooser, NamesInCodePage932AreListedReadablyAndTheStationStartsFromThem) {
+    // The station file "新駅.CSV" and the pictures and sounds it names lie on disk under code
+    // page 932 names; the station file names them as its reader gives them, in UTF-8.
+    WindowFixture f;
+    StationModel station = WindowFixture::station("新駅");
+    for (int t = 1; t <= 2; ++t)
+        for (TrainType& type : station.timetable(t).trainTypes) {
+            type.stopSound = "警笛";
+            type.departWarnSound = "発車";
+            type.timedSound = "駅";
+        }
+    writeStationFile(f.stationFolder(), "\x90\x56\x89\x77.CSV", station);
+    const std::pair<const char*, const char*> pictures[] = {
+        {"背景", "\x94\x77\x8C\x69"}, {"覆い", "\x95\xA2\x82\xA2"},           {"層", "\x91\x77"},
+        {"電車", "\x93\x64\x8E\xD4"}, {"電車開", "\x93\x64\x8E\xD4\x8A\x4A"},
+    };
+    for (const auto& [utf8, cp932] : pictures)
+        std::filesystem::rename(f.pictureFolder() / (std::string(utf8) + ".bmp"),
+                                f.pictureFolder() / (std::string(cp932) + ".bmp"));
+    const std::filesystem::path sounds = f.drive.folder(folders::sounds);
+    const std::set<std::filesystem::path> soundFiles = {
+        sounds / "\x8C\x78\x93\x4A.wav", sounds / "\x94\xAD\x8E\xD4.wav", sounds / "\x89\x77.wav"};
+    for (const std::filesystem::path& file : soundFiles)
+        std::ofstream(file) << "RIFF";
+
+    CatchProgramEnd catchEnd;
+    ZorvaneStartup chooser(f.services());
+    auto* files = child<FileList>(chooser, "選択");
+    EXPECT_EQ(items(files), QStringList({"A.CSV", "b.csv", "新駅.CSV"}));
+    const auto found = files->findItems(QStringLiteral("新駅.CSV"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found.front());
+    EXPECT_NO_THROW(child<QPushButton>(chooser, "Command1")->click());
+
+    ASSERT_NE(chooser.mainWindow(), nullptr);
+    Station& running = chooser.mainWindow()->station();
+    EXPECT_EQ(chooser.mainWindow()->windowTitle(), "新駅");
+    EXPECT_EQ(running.surfaces().picture1[2].height, 190) << "the background";
+    EXPECT_EQ(running.model().timetable(2).trainTypes[19].openImagePath,
+              (f.pictureFolder() / "\x93\x64\x8E\xD4\x8A\x4A.bmp").string());
+    const std::vector<std::filesystem::path>& made = f.sound.lastDevice().made;
+    EXPECT_EQ(std::set<std::filesystem::path>(made.begin(), made.end()), soundFiles);
 }
 
 TEST_F(StationWindow, ChooserClosedDuringAChangeComesBackAsNewlyLoaded) {
