@@ -51,7 +51,8 @@ public:
                 --first;
             for (int i = first; i < size_; ++i) {
                 const Transfer& t = list_[i];
-                blitRows(back, top, bottom, t.dx, t.dy, t.w, t.h, *t.src, t.sx, t.sy, t.op);
+                blitClipped(back, {0, top, back.width, bottom}, t.dx, t.dy, t.w, t.h, *t.src, t.sx,
+                            t.sy, t.op);
             }
         }
     }

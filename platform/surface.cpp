@@ -36,30 +36,38 @@ void combineRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
 
 } // namespace
 
-void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
-          RasterOp op) {
-    blitRows(dst, 0, dst.height, dx, dy, w, h, src, sx, sy, op);
+void Surface::fill(const PixelRect& area, std::uint32_t colour) {
+    const PixelRect inside = intersection(area, {0, 0, width, height});
+    if (inside.empty())
+        return;
+    for (int y = inside.top; y < inside.bottom; ++y)
+        std::fill_n(&at(inside.left, y), inside.right - inside.left, colour);
 }
 
-void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int h,
-              const Surface& src, int sx, int sy, RasterOp op) {
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+          RasterOp op) {
+    blitClipped(dst, {0, 0, dst.width, dst.height}, dx, dy, w, h, src, sx, sy, op);
+}
+
+void blitClipped(Surface& dst, const PixelRect& clip, int dx, int dy, int w, int h,
+                 const Surface& src, int sx, int sy, RasterOp op) {
     if (w <= 0 || h <= 0 || dst.empty())
         return;
     if (&dst == &src) {
         // A block moved within one surface reads the surface as it was before the move.
         const Surface before = src;
-        blitRows(dst, firstRow, endRow, dx, dy, w, h, before, sx, sy, op);
+        blitClipped(dst, clip, dx, dy, w, h, before, sx, sy, op);
         return;
     }
-    // Block columns [c0, c1) and rows [r0, r1) land inside dst and its band; of those, [s0, s1)
-    // read inside src, and only they are transferred: a block reaching beyond its picture
-    // leaves the destination there as it was. 64-bit, so that no sum of the 32-bit arguments
-    // overflows.
-    const std::int64_t c0 = std::max<std::int64_t>(0, -std::int64_t(dx));
-    const std::int64_t c1 = std::min<std::int64_t>(w, std::int64_t(dst.width) - dx);
-    const std::int64_t r0 = std::max<std::int64_t>(0, std::int64_t(std::max(0, firstRow)) - dy);
-    const std::int64_t r1 =
-        std::min<std::int64_t>(h, std::int64_t(std::min(dst.height, endRow)) - dy);
+    // Block columns [c0, c1) and rows [r0, r1) land inside dst and the clip; of those,
+    // [s0, s1) read inside src, and only they are transferred: a block reaching beyond its
+    // picture leaves the destination there as it was. 64-bit, so that no sum of the 32-bit
+    // arguments overflows.
+    const PixelRect inside = intersection(clip, {0, 0, dst.width, dst.height});
+    const std::int64_t c0 = std::max<std::int64_t>(0, std::int64_t(inside.left) - dx);
+    const std::int64_t c1 = std::min<std::int64_t>(w, std::int64_t(inside.right) - dx);
+    const std::int64_t r0 = std::max<std::int64_t>(0, std::int64_t(inside.top) - dy);
+    const std::int64_t r1 = std::min<std::int64_t>(h, std::int64_t(inside.bottom) - dy);
     if (c0 >= c1 || r0 >= r1)
         return;
     const std::int64_t s0 = std::clamp<std::int64_t>(-std::int64_t(sx), c0, c1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pixel_rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct Surface {
     std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     void fill(std::uint32_t colour) { pixels.assign(pixels.size(), colour); }
+    // Fills the part of `area` that lies inside the surface.
+    void fill(const PixelRect& area, std::uint32_t colour);
 };
 
 enum class RasterOp {
@@ -31,7 +35,8 @@ enum class RasterOp {
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op);
 
-// The same transfer, drawing only the destination rows firstRow .. endRow - 1: a frame made of
-// many transfers is drawn band by band, so that the band stays in the cache.
-void blitRows(Surface& dst, int firstRow, int endRow, int dx, int dy, int w, int h,
-              const Surface& src, int sx, int sy, RasterOp op);
+// The same transfer, drawing only the destination pixels inside `clip`: a frame made of many
+// transfers is drawn band by band, so that the band stays in the cache, and only as far as
+// it is seen or has changed.
+void blitClipped(Surface& dst, const PixelRect& clip, int dx, int dy, int w, int h,
+                 const Surface& src, int sx, int sy, RasterOp op);

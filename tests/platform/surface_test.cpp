@@ -165,25 +165,43 @@ TEST(Blit, EveryGeometryMatchesThePixelRule) {
     }
 }
 
-TEST(Blit, RowBandsDrawOnlyTheirRowsAndTogetherTheWholeBlock) {
+TEST(Blit, ClipsDrawOnlyInsideThemselvesAndTogetherTheWholeBlock) {
+    // Tiles that cover the destination and reach beyond it: row bands, and columns split
+    // within one band.
     const Surface src = numbered(5, 4, 0x00A00000);
+    const PixelRect tiles[] = {{-9, -3, 20, 1}, {-2, 1, 3, 2}, {3, 1, 3, 2}, {3, 1, 9, 2},
+                               {0, 2, 0, 4},    {0, 2, 2, 4},  {2, 2, 7, 4}, {-1, 4, 8, 9}};
     for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcInvert}) {
         Surface whole = numbered(7, 5, 0x005A0000);
-        Surface banded = whole;
+        Surface tiled = whole;
         blit(whole, -1, -1, 6, 6, src, 0, 1, op);
-        const int bands[][2] = {{-3, 1}, {1, 2}, {2, 2}, {2, 4}, {4, 9}};
-        for (const auto& band : bands) {
-            const Surface before = banded;
-            blitRows(banded, band[0], band[1], -1, -1, 6, 6, src, 0, 1, op);
+        for (const PixelRect& tile : tiles) {
+            const Surface before = tiled;
+            blitClipped(tiled, tile, -1, -1, 6, 6, src, 0, 1, op);
             for (int y = 0; y < 5; ++y) {
                 for (int x = 0; x < 7; ++x) {
-                    if (y < band[0] || y >= band[1]) {
-                        ASSERT_EQ(banded.at(x, y), before.at(x, y)) << "row " << y;
+                    if (x < tile.left || x >= tile.right || y < tile.top || y >= tile.bottom) {
+                        ASSERT_EQ(tiled.at(x, y), before.at(x, y)) << "pixel " << x << "," << y;
                     }
                 }
             }
         }
-        EXPECT_EQ(banded.pixels, whole.pixels) << int(op);
+        EXPECT_EQ(tiled.pixels, whole.pixels) << int(op);
+    }
+}
+
+TEST(Surface, FillsTheAreaAsFarAsItLiesInside) {
+    const PixelRect areas[] = {{1, 1, 3, 2}, {-5, -5, 99, 99}, {3, 0, 9, 1},
+                               {2, 2, 2, 3}, {4, 0, 6, 3},     {1, 2, 0, 3}};
+    for (const PixelRect& area : areas) {
+        Surface s(4, 3, 7);
+        s.fill(area, 9);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool inside =
+                    x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                EXPECT_EQ(s.at(x, y), inside ? 9u : 7u) << x << "," << y;
+            }
     }
 }
 
