@@ -1,4 +1,5 @@
 #include "core/compositor.h"
+#include "core/scene_refresh.h"
 #include "core/scene_setup.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,81 @@ TEST_F(ComposeScene, CoordinatesBeyondEveryPixelDrawNothing) {
         setTrain(1, 0, x, 0, solidSprite(3, 3, 0x00FF00FF));
         EXPECT_EQ(compose().pixels, surfaces.picture1[2].pixels) << x;
     }
+}
+
+// Every element of the scene, overlapping, masked with holes, and the overlay from row 4 down.
+class ComposeSceneParts : public ComposeScene {
+protected:
+    void SetUp() override {
+        reset();
+        const auto holes = [](int x, int y) { return (x + y) % 3 != 0; };
+        for (int n = 1; n <= kSceneLayers; ++n)
+            setLayer(n, 2 * n, n % 3, maskedSprite(6, 3, holes, 0x00000011 * std::uint32_t(n)));
+        setTrain(1, 2, 3.5, 1, maskedSprite(5, 3, holes, 0x00AA0000));
+        setTrain(2, 0, 8, 2.5, maskedSprite(4, 4, holes, 0x0000BB00));
+        Surface overlay(20, 6);
+        for (std::size_t i = 0; i < overlay.pixels.size(); ++i)
+            overlay.pixels[i] = 0x00300000 + std::uint32_t(i);
+        setOverlay(1, 4, std::move(overlay));
+    }
+
+    // The frame as the main loop used to make it: cleared, then composed whole.
+    Surface fullFrame() {
+        SceneSurfaces whole = surfaces;
+        whole.picture1[0].fill(0);
+        composeScene(*model, whole);
+        return whole.picture1[0];
+    }
+
+    static bool inside(const PixelRect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    }
+};
+
+TEST_F(ComposeSceneParts, AnAreaComesOutAsTheWholeFrameThereAndLeavesTheRest) {
+    const Surface whole = compose();
+    const PixelRect areas[] = {{0, 0, 20, 6},  {3, 1, 9, 4},   {0, 3, 20, 4}, {7, -5, 11, 99},
+                               {-3, 5, 40, 9}, {19, 0, 25, 6}, {5, 2, 5, 6},  {30, 0, 40, 6}};
+    for (const PixelRect& area : areas) {
+        surfaces.picture1[0].fill(kCleared);
+        composeSceneArea(*model, surfaces, area);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(surfaces.picture1[0].at(x, y),
+                          inside(area, x, y) ? whole.at(x, y) : kCleared)
+                    << "area " << area.left << "," << area.top << " " << area.right << ","
+                    << area.bottom << " pixel " << x << "," << y;
+    }
+}
+
+TEST_F(ComposeSceneParts, ARefreshComposesTheSeenColumnsOnlyWhenTheFrameChanged) {
+    constexpr int kSeen = 13;
+    surfaces.picture1[2] = Surface(5, 6, kBackground); // beyond it, what the clear leaves shows
+    const auto expectSeenAsFullFrame = [&](const char* step) {
+        const Surface full = fullFrame();
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < kSeen; ++x)
+                ASSERT_EQ(surfaces.picture1[0].at(x, y), full.at(x, y))
+                    << step << " pixel " << x << "," << y;
+    };
+    EXPECT_EQ(refreshScene(*model, surfaces, kSeen), (std::vector<PixelRect>{{0, 0, kSeen, 6}}));
+    expectSeenAsFullFrame("first");
+    EXPECT_EQ(surfaces.picture1[0].at(kSeen, 0), kCleared) << "a column that is not seen";
+
+    // A frame that is still current is not composed again: a mark on the buffer stays.
+    surfaces.picture1[0].at(0, 0) = 0x00123456;
+    model->timetable(1).trainTypes[2].spriteX = 3.6; // still drawn at x 4
+    EXPECT_TRUE(refreshScene(*model, surfaces, kSeen).empty());
+    EXPECT_EQ(surfaces.picture1[0].at(0, 0), 0x00123456u);
+    surfaces.picture1[0].at(0, 0) = fullFrame().at(0, 0);
+
+    model->timetable(1).trainTypes[2].spriteX = 6;
+    EXPECT_EQ(refreshScene(*model, surfaces, kSeen), (std::vector<PixelRect>{{4, 1, 11, 4}}));
+    expectSeenAsFullFrame("train moved");
+
+    model->scene.layers[3].y = 2;
+    EXPECT_EQ(refreshScene(*model, surfaces, kSeen), (std::vector<PixelRect>{{0, 0, kSeen, 6}}));
+    expectSeenAsFullFrame("layer moved");
 }
 
 } // namespace
