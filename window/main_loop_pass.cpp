@@ -1,19 +1,15 @@
 #include "window/main_loop_pass.h"
 
-#include "core/compositor.h"
 #include "core/main_loop_gate.h"
+#include "core/scene_refresh.h"
 #include "core/service_clock.h"
 #include "core/sound_requests.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 #include "trains/arriving_train_pick.h"
 
-namespace {
-// The back buffer is made black by the scene set-up; a clear erases it back to that.
-constexpr std::uint32_t kBackBufferBackground = 0;
-} // namespace
-
-void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks) {
+std::vector<PixelRect> runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
+                               int sceneColumns) {
     StationModel& model = trains.model;
     beginPass(model, ticks.ticks());
     updateNowSeconds(model);
@@ -27,6 +23,5 @@ void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks) {
             trackImminentTrains(model, cells, t);
         advanceGate(model);
     }
-    trains.surfaces.picture1[0].fill(kBackBufferBackground);
-    composeScene(model, trains.surfaces);
+    return refreshScene(model, trains.surfaces, sceneColumns);
 }

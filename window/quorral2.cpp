@@ -172,7 +172,8 @@ void Quorral2::buildMenus() {
 void Quorral2::loadStation(const std::filesystem::path& fileName) {
     // From here on the old loop makes no further pass; the sequence ends in a fresh one.
     driver_.stop();
-    station_.startUp(fileName, sceneHeight());
+    const QRect scene = sceneView_->contentsRect();
+    station_.startUp(fileName, scene.height(), scene.width());
     showHeaders();
     setWindowTitle(qText(station_.model().stationName));
     if (!shownOnce_) {
@@ -201,10 +202,6 @@ void Quorral2::showHeaders() {
     }
 }
 
-int Quorral2::sceneHeight() const {
-    return sceneView_->contentsRect().height();
-}
-
 void Quorral2::tmcTick() {
     const ClockFace face = tickClock(station_.model(), station_.services().clock.now());
     label2_->setText(qText(face.timeText));
@@ -216,8 +213,8 @@ void Quorral2::runPass() {
     endOnFailure([this] {
         if (!station_.loopRuns())
             return;
-        station_.pass();
-        sceneView_->showFrame(station_.surfaces().picture1[0]);
+        const std::vector<PixelRect> changed = station_.pass();
+        sceneView_->showFrame(station_.surfaces().picture1[0], changed);
     });
 }
 

@@ -50,7 +50,6 @@ private:
     void showHeaders();
     void tmcTick();
     void runPass();
-    int sceneHeight() const;
 
     Station station_;
     std::function<void()> showChooser_;

@@ -3,18 +3,13 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
-
-// 0x00BBGGRR held little-endian lies in memory as the bytes R, G, B, 0: Qt's RGBX8888.
-static_assert(std::endian::native == std::endian::little);
 
 SceneView::SceneView(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
 }
 
-void SceneView::showFrame(const Surface& frame) {
+void SceneView::showFrame(const Surface& frame, const std::vector<PixelRect>& changed) {
     const QRect inner = contentsRect();
     const int w = std::max(0, std::min(frame.width, inner.width()));
     const int h = std::max(0, std::min(frame.height, inner.height()));
@@ -25,23 +20,31 @@ void SceneView::showFrame(const Surface& frame) {
         }
         return;
     }
-    const QImage view(reinterpret_cast<const uchar*>(frame.pixels.data()), w, h,
-                      qsizetype(frame.width) * 4, QImage::Format_RGBX8888);
-    // Most passes compose the frame they composed before: a train stands or no train runs.
-    // Such a frame is on screen already, so the window system is spared the repaint.
-    if (view.size() == source_.size() && sameRows(view, source_))
+    if (shown_.size() != QSize(w, h)) {
+        shown_ = QImage(w, h, QImage::Format_RGB32);
+        take(frame, {0, 0, w, h});
+        update(inner);
         return;
-    source_ = view.copy();
-    shown_ = source_.convertToFormat(QImage::Format_RGB32);
-    update(inner);
+    }
+    for (const PixelRect& area : changed) {
+        const PixelRect seen = intersection(area, {0, 0, w, h});
+        if (seen.empty())
+            continue;
+        take(frame, seen);
+        update(QRect(seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top)
+                   .translated(inner.topLeft()));
+    }
 }
 
-bool SceneView::sameRows(const QImage& a, const QImage& b) {
-    const std::size_t rowBytes = std::size_t(a.width()) * 4;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
-            return false;
-    return true;
+void SceneView::take(const Surface& frame, const PixelRect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* in = &frame.pixels[std::size_t(y) * frame.width];
+        auto* out = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+        for (int x = area.left; x < area.right; ++x) {
+            const std::uint32_t c = in[x]; // 0x00BBGGRR
+            out[x] = qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+        }
+    }
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/pixel_rect.h"
 #include "platform/surface.h"
 
 #include <QFrame>
 #include <QImage>
+
+#include <vector>
 
 // The scene view Picture6: a sunken frame whose inner area shows the last frame composed.
 // It keeps no picture of its own beyond that frame; of the frame only the part as large as
@@ -13,16 +16,16 @@ class SceneView : public QFrame {
 public:
     explicit SceneView(QWidget* parent = nullptr);
 
-    // Copies the visible part of the frame (0x00BBGGRR pixels) and repaints it when it
-    // differs from the frame shown.
-    void showFrame(const Surface& frame);
+    // Takes the areas `changed` of the frame (0x00BBGGRR pixels) as far as the inner area
+    // shows them, and repaints them; the rest of what is shown stays. The first frame, and a
+    // frame of another size than the one shown, is taken whole.
+    void showFrame(const Surface& frame, const std::vector<PixelRect>& changed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static bool sameRows(const QImage& a, const QImage& b);
+    void take(const Surface& frame, const PixelRect& area);
 
-    QImage source_; // the visible part of the last frame, as composed
-    QImage shown_;  // the same, ready to paint
+    QImage shown_; // the visible part of the frame, ready to paint
 };

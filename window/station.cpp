@@ -25,8 +25,9 @@ Station::Station(StationServices services)
                                    },
                                    services.clock} {}
 
-void Station::startUp(const std::filesystem::path& fileName, int sceneHeight) {
+void Station::startUp(const std::filesystem::path& fileName, int sceneHeight, int sceneWidth) {
     pictures_.clear();
+    sceneWidth_ = sceneWidth;
     model_.directSound = services_.sound.createDevice();
 
     // The one reading of the clock: every set-up step that depends on the time of day
@@ -117,6 +118,6 @@ bool Station::loopRuns() const {
     return model_.stopLoopFlag != kTrue;
 }
 
-void Station::pass() {
-    runPass(trains_, cells_, services_.ticks);
+std::vector<PixelRect> Station::pass() {
+    return runPass(trains_, cells_, services_.ticks, sceneWidth_);
 }

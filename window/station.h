@@ -2,6 +2,7 @@
 
 #include "boards/board_scroll.h"
 #include "boards/cell_store.h"
+#include "core/scene_setup.h"
 #include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/drive.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // What a station takes from the computer. main() passes the system's own; tests pass fakes.
 struct StationServices {
@@ -39,18 +41,21 @@ public:
 
     // The start-up sequence for the station file `fileName` of the station folder, from the
     // sound device to stopLoopFlag := 0; the window then shows itself and enters the loop.
-    // The back buffer is as high as the scene view's inner height, `sceneHeight` pixels.
+    // The back buffer is as high as the scene view's inner height, `sceneHeight` pixels, and
+    // passes compose as many of its columns as the view shows, `sceneWidth`.
     // Throws Failure when a file, picture, sound or the sound device fails; what was done
     // before stays done.
-    void startUp(const std::filesystem::path& fileName, int sceneHeight);
+    void startUp(const std::filesystem::path& fileName, int sceneHeight,
+                 int sceneWidth = kBackBufferWidth);
 
     // Entry of the main loop, and its return after a modal window held it: the gate's grid
     // starts now.
     void enterMainLoop();
     // Whether the loop may make a pass (stopLoopFlag is not true).
     bool loopRuns() const;
-    // One pass of the main loop, without its yield.
-    void pass();
+    // One pass of the main loop, without its yield. Returns the areas of the back buffer it
+    // composed: the scene view has to show them anew.
+    std::vector<PixelRect> pass();
 
     StationModel& model() { return model_; }
     CellStore& cells() { return cells_; }
@@ -73,4 +78,5 @@ private:
     HeaderTexts headers_;
     PictureCache pictures_;
     TrainContext trains_;
+    int sceneWidth_ = kBackBufferWidth;
 };

@@ -84,6 +84,25 @@ TEST(StartUp, FirstPassUsesTheClockValuesOfTheStart) {
     EXPECT_EQ(station.model().gateTick, 5100);
 }
 
+TEST(StartUp, EveryStationComposesItsSeenSceneWholeOnItsFirstPassThenOnlyWhatChanged) {
+    WindowFixture fx;
+    Station station(fx.services());
+    const std::vector<PixelRect> seen = {{0, 0, 933, 183}};
+    for (const char* file : {"A.CSV", "b.csv"}) {
+        SCOPED_TRACE(file);
+        station.startUp(file, 183, 933);
+        station.enterMainLoop();
+        fx.ticks.advance(10);
+        EXPECT_EQ(station.pass(), seen);
+        // No train moves at 10:00: the frame stands, and the back buffer is not drawn again.
+        Surface& back = station.surfaces().picture1[0];
+        back.at(5, 5) = 0x00ABCDEF;
+        fx.ticks.advance(10);
+        EXPECT_TRUE(station.pass().empty());
+        EXPECT_EQ(back.at(5, 5), 0x00ABCDEFu);
+    }
+}
+
 TEST(StartUp, StationChangeBringsScrolledBoardsBack) {
     WindowFixture fx;
     Station station(fx.services());

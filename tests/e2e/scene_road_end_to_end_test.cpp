@@ -1,0 +1,180 @@
+#include "core/clock_face.h"
+#include "core/compositor.h"
+#include "core/sprite_places.h"
+#include "tests/e2e/running_program.h"
+#include "tests/support/station_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "window/scene_view.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kSeenWidth = 933; // the main window's scene view, inside its border
+constexpr int kSeenHeight = 183;
+constexpr int kTrainWidth = 60;
+constexpr int kTrainHeight = 20;
+constexpr std::uint32_t kOpenDoors2 = 0x00C000C0;
+
+// A picture file whose pixel (x, y) has the colour `colour(x, y)` (0x00BBGGRR).
+void writePicture(const std::filesystem::path& file, int width, int height,
+                  const std::function<std::uint32_t(int, int)>& colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, storedColour(colour(x, y)));
+    image.save(QString::fromStdString(file.string()), "BMP");
+}
+
+// A masked bitmap w x h drawn: `colour` where (x + y) % 4 != 0, a hole elsewhere.
+void writeSprite(const std::filesystem::path& file, int w, int h, std::uint32_t colour) {
+    writePicture(file, 2 * w, h, [=](int x, int y) -> std::uint32_t {
+        const bool shows = (x % w + y) % 4 != 0;
+        return x < w ? (shows ? colour : 0) : (shows ? 0 : 0x00FFFFFF);
+    });
+}
+
+// "道.CSV": both boards' 10:20 trains, at y 30 and 45, enter 300 pixels left of the scene at
+// one pixel a pass, stand with open doors at about x 270 and 370, and leave: board 1's on to
+// the right, board 2's back to the left. Layers lie over and under their roads, the overlay
+// panel covers the scene from y 120 down, under layers 5 and 4.
+void writeRoadStation(const ProgramDrive& drive) {
+    const auto pictures = drive.drive.folder(folders::pictures);
+    StationModel m = WindowFixture::station("道駅");
+    m.scene.backgroundImage = "野";
+    m.scene.overlayImage = "板";
+    m.scene.overlayY = 120;
+    const SceneLayer layers[] = {{},
+                                 {"層1", 100, 25, 200, 40},
+                                 {"層2", 250, 35, 120, 20},
+                                 {"層3", 330, 0, 60, 183},
+                                 {"層4", 500, 40, 300, 100},
+                                 {"層5", 0, 110, 933, 30}};
+    for (int n = 1; n <= kSceneLayers; ++n) {
+        m.scene.layers[n] = layers[n];
+        writeSprite(pictures / (layers[n].imageName + ".bmp"), layers[n].width, layers[n].height,
+                    0x00101010 * std::uint32_t(n));
+    }
+    for (int t = 1; t <= 2; ++t) {
+        for (TrainType& type : m.timetable(t).trainTypes) {
+            type.imageName = "車" + std::to_string(t);
+            type.entryDistance = 300;
+            type.spriteY = t == 1 ? 30 : 45;
+            type.spriteWidth = kTrainWidth;
+            type.spriteHeight = kTrainHeight;
+            type.topSpeed = 1;
+            type.runInSeconds = t == 1 ? 3 : 4;
+            type.departureMode = t == 1 ? "直" : "戻";
+        }
+    }
+    writeStationFile(drive.drive.folder(folders::stations), "道.CSV", m);
+    writePicture(pictures / "野.bmp", 1600, 190,
+                 [](int x, int y) { return std::uint32_t(y) << 16 | std::uint32_t(x); });
+    writePicture(pictures / "板.bmp", 1600, 190,
+                 [](int x, int y) { return 0x00404000u + std::uint32_t(x * y % 97); });
+    writeSprite(pictures / "車1.bmp", kTrainWidth, kTrainHeight, kClosedDoors);
+    writeSprite(pictures / "車1開.bmp", kTrainWidth, kTrainHeight, kOpenDoors);
+    writeSprite(pictures / "車2.bmp", kTrainWidth, kTrainHeight, kClosedDoors);
+    writeSprite(pictures / "車2開.bmp", kTrainWidth, kTrainHeight, kOpenDoors2);
+}
+
+// The frame a pass used to compose: the back buffer cleared, then composed whole. The scene
+// pictures are copied once; the train pictures whenever a train is given a new one.
+class FullComposition {
+public:
+    explicit FullComposition(const SceneSurfaces& surfaces) : surfaces_(surfaces) {}
+
+    const Surface& frame(const StationModel& model, const SceneSurfaces& running) {
+        for (int i : {6, 7})
+            if (surfaces_.picture1[i].pixels != running.picture1[i].pixels)
+                surfaces_.picture1[i] = running.picture1[i];
+        surfaces_.picture1[0].fill(0);
+        composeScene(model, surfaces_);
+        return surfaces_.picture1[0];
+    }
+
+private:
+    SceneSurfaces surfaces_;
+};
+
+// Where the back buffer or the view first differ from the full composition within the seen
+// columns; empty where they do not.
+std::string firstDifference(const Surface& back, const Surface& expected, const QImage& shown) {
+    for (int y = 0; y < kSeenHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < kSeenWidth; ++x) {
+            const std::uint32_t c = expected.at(x, y); // 0x00BBGGRR; the view's 0xAARRGGBB
+            const QRgb view = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+            const char* differs = back.at(x, y) != c             ? "back buffer"
+                                  : (line[x] & 0xFFFFFF) != view ? "view"
+                                                                 : nullptr;
+            if (differs)
+                return std::string(differs) + " at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return "";
+}
+
+// What a pass shows of a train: '.' nothing, else its picture, 'C' closed doors, 'O' open.
+char shownTrain(Station& station, int t) {
+    const Surface& sprite = station.surfaces().picture1[t == 1 ? 6 : 7];
+    const std::optional<SpritePlace> place = trainPlace(station.model(), t);
+    if (sprite.empty() || !place || place->x + place->width <= 0 || place->x >= kSeenWidth)
+        return '.';
+    return sprite.at(1, 0) == kClosedDoors ? 'C' : 'O';
+}
+
+// The real start-up and passes of a station, a hundred passes a second with the clock tick
+// moving the second on, from before both trains appear until after both have left; the scene
+// view takes what each pass composed, as the main window's pass does. On every pass, what the
+// view shows and the back buffer's seen columns hold equal the full composition pixel for
+// pixel.
+TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoads) {
+    ProgramDrive drive;
+    writeRoadStation(drive);
+    drive.clock.set(clockAt(2024, 1, 6, 7, 10, 19, 18));
+    Station station(drive.services());
+    station.startUp("道.CSV", kSeenHeight, kSeenWidth);
+    station.enterMainLoop();
+    SceneView view;
+    view.resize(kSeenWidth + 4, kSeenHeight + 4);
+    ASSERT_EQ(view.contentsRect().size(), QSize(kSeenWidth, kSeenHeight));
+    FullComposition full(station.surfaces());
+
+    std::string road[2] = {".", "."}; // each train as shown, one letter per change
+    int passesComposingNothing = 0;
+    int passesComposingPart = 0;
+    for (int second = 0; second < 74; ++second) {
+        drive.clock.advanceSeconds(second == 0 ? 0 : 1);
+        tickClock(station.model(), drive.clock.now());
+        for (int pass = 0; pass < 100; ++pass) {
+            drive.ticks.advance(10);
+            const std::vector<PixelRect> changed = station.pass();
+            view.showFrame(station.surfaces().picture1[0], changed);
+            passesComposingNothing += changed.empty();
+            passesComposingPart += !changed.empty() && changed.front().right < kSeenWidth;
+            for (int t = 1; t <= 2; ++t)
+                if (const char shown = shownTrain(station, t); shown != road[t - 1].back())
+                    road[t - 1] += shown;
+
+            const Surface& expected = full.frame(station.model(), station.surfaces());
+            const QImage shown =
+                view.grab(view.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(firstDifference(station.surfaces().picture1[0], expected, shown), "")
+                << "second " << second << " pass " << pass;
+        }
+    }
+    // Both trains came in, stood with their doors open, closed them and left, while most
+    // passes composed nothing or only a train's rows.
+    EXPECT_EQ(road[0], ".COC.");
+    EXPECT_EQ(road[1], ".COC.");
+    EXPECT_GT(passesComposingNothing, 1000);
+    EXPECT_GT(passesComposingPart, 1000);
+}
+
+} // namespace
