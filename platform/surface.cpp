@@ -7,20 +7,26 @@ namespace {
 
 using Pixel = std::uint32_t;
 
-// Rows go in blocks of 8 pixels of fixed length, which the compiler turns into vector
-// instructions at -O2 already, then the rest one by one.
-template <class Combine>
-void combineRow(Pixel* __restrict d, const Pixel* __restrict s, std::int64_t n, Combine combine) {
+// Runs step(i) for i = 0 .. n - 1: in blocks of 8 of fixed length, which the compiler turns
+// into vector instructions at -O2 already, then the rest one by one.
+template <class Step> void blockwise(std::int64_t n, Step step) {
     constexpr int kBlock = 8;
     std::int64_t i = 0;
     for (; i + kBlock <= n; i += kBlock)
         for (int j = 0; j < kBlock; ++j)
-            d[i + j] = combine(d[i + j], s[i + j]);
+            step(i + j);
     for (; i < n; ++i)
-        d[i] = combine(d[i], s[i]);
+        step(i);
 }
 
-void combineRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
+// d[i] = combine(d[i], s[i]). The rows are captured by value, so that the compiler still
+// knows that they do not overlap.
+template <class Combine>
+void combineRow(Pixel* __restrict d, const Pixel* __restrict s, std::int64_t n, Combine combine) {
+    blockwise(n, [d, s, combine](std::int64_t i) { d[i] = combine(d[i], s[i]); });
+}
+
+void transferRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
     switch (op) {
     case RasterOp::SrcCopy:
         combineRow(d, s, n, [](Pixel, Pixel b) { return b; });
@@ -40,8 +46,10 @@ void Surface::fill(const PixelRect& area, std::uint32_t colour) {
     const PixelRect inside = intersection(area, {0, 0, width, height});
     if (inside.empty())
         return;
-    for (int y = inside.top; y < inside.bottom; ++y)
-        std::fill_n(&at(inside.left, y), inside.right - inside.left, colour);
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        Pixel* const row = &at(inside.left, y);
+        blockwise(inside.right - inside.left, [&](std::int64_t i) { row[i] = colour; });
+    }
 }
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
@@ -82,6 +90,6 @@ void blitClipped(Surface& dst, const PixelRect& clip, int dx, int dy, int w, int
         if (srcY < 0 || srcY >= src.height || s1 <= s0)
             continue;
         const std::int64_t s = srcY * src.width + sx;
-        combineRow(out + (d + s0), in + (s + s0), s1 - s0, op);
+        transferRow(out + (d + s0), in + (s + s0), s1 - s0, op);
     }
 }

@@ -1,5 +1,6 @@
 #include "window/scene_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +11,8 @@ SceneView::SceneView(QWidget* parent) : QFrame(parent) {
 }
 
 void SceneView::showFrame(const Surface& frame, const std::vector<PixelRect>& changed) {
+    if (changed.empty())
+        return; // what is shown is still right, and most passes change nothing
     const QRect inner = contentsRect();
     const int w = std::max(0, std::min(frame.width, inner.width()));
     const int h = std::max(0, std::min(frame.height, inner.height()));
@@ -48,7 +51,10 @@ void SceneView::take(const Surface& frame, const PixelRect& area) {
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    const QRect inner = contentsRect();
+    // A pass repaints only parts of the inner area, where the border has nothing to draw.
+    if (!inner.contains(event->rect()))
+        QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), shown_);
+    painter.drawImage(inner.topLeft(), shown_);
 }

@@ -23,7 +23,7 @@ TEST(SceneView, ShowsTheFrameFromItsCornerAsFarAsItsInnerAreaReaches) {
         view.resize(24, 14);
         const QRect inner = view.contentsRect();
         ASSERT_LT(inner.width(), 24); // a border around the inner area
-        view.showFrame(numberedFrame(c.frameW, c.frameH), {});
+        view.showFrame(numberedFrame(c.frameW, c.frameH), {{0, 0, 1, 1}});
         const QImage shown = view.grab().toImage();
         for (int y = 0; y < inner.height(); ++y) {
             for (int x = 0; x < inner.width(); ++x) {
@@ -41,7 +41,7 @@ TEST(SceneView, ShowsTheFrameFromItsCornerAsFarAsItsInnerAreaReaches) {
 TEST(SceneView, ANewFrameReplacesTheLast) {
     SceneView view;
     view.resize(20, 10);
-    view.showFrame(Surface(30, 20, 0x000000FF), {});
+    view.showFrame(Surface(30, 20, 0x000000FF), {{0, 0, 30, 20}});
     view.showFrame(Surface(30, 20, 0x00FF0000), {{0, 0, 30, 20}});
     const QPoint p = view.contentsRect().topLeft() + QPoint(3, 2);
     EXPECT_EQ(view.grab().toImage().pixel(p) & 0xFFFFFF, 0x0000FFu);
@@ -55,8 +55,9 @@ TEST(SceneView, TakesOnlyTheChangedAreasOfAFrameOfTheSameSize) {
     Surface second = first;
     for (std::uint32_t& p : second.pixels)
         p |= 0x00400000; // blue 0xC0 everywhere
-    view.showFrame(first, {});
+    view.showFrame(first, {{0, 0, 40, 30}});
     view.showFrame(second, {{2, 1, 5, 3}, {-4, 8, 3, 99}, {30, 0, 40, 5}});
+    view.showFrame(Surface(40, 30), {}); // nothing changed
     const QImage shown = view.grab().toImage();
     for (int y = 0; y < inner.height(); ++y) {
         for (int x = 0; x < inner.width(); ++x) {
