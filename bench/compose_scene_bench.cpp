@@ -1,3 +1,4 @@
+#include "bench/scene_view_size.h"
 #include "core/compositor.h"
 #include "core/scene_setup.h"
 
@@ -6,9 +7,6 @@
 #include <memory>
 
 namespace {
-
-// The scene view's inner height on the main window: 2805 twips less its 2-pixel border.
-constexpr int kSceneHeight = 2805 / 15 - 4;
 
 // A masked bitmap of w x h with a mask that lets every other pixel through.
 Surface sprite(int w, int h, std::uint32_t colour) {
@@ -23,7 +21,8 @@ Surface sprite(int w, int h, std::uint32_t colour) {
 }
 
 // 17 transfers over a full frame: every layer and both trains as wide as the back buffer.
-void BM_ComposeScene(benchmark::State& state) {
+// The whole frame, or only the columns the scene view shows.
+void measureComposition(benchmark::State& state, int columns) {
     auto model = std::make_unique<StationModel>();
     SceneSurfaces surfaces;
     const int w = kBackBufferWidth;
@@ -50,11 +49,20 @@ void BM_ComposeScene(benchmark::State& state) {
         surfaces.picture1[t == 1 ? 6 : 7] = sprite(w, 100, 0x00A0B0C0);
     }
     for (auto _ : state) {
-        composeScene(*model, surfaces);
+        composeSceneArea(*model, surfaces, {0, 0, columns, h});
         benchmark::DoNotOptimize(surfaces.picture1[0].pixels.data());
         benchmark::ClobberMemory();
     }
 }
+
+void BM_ComposeScene(benchmark::State& state) {
+    measureComposition(state, kBackBufferWidth);
+}
 BENCHMARK(BM_ComposeScene)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeSceneSeenColumns(benchmark::State& state) {
+    measureComposition(state, kSceneWidth);
+}
+BENCHMARK(BM_ComposeSceneSeenColumns)->Unit(benchmark::kMicrosecond);
 
 } // namespace

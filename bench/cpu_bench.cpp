@@ -27,18 +27,41 @@ double residentMegabytes() {
     return 0;
 }
 
-// A demo station running in its main window on the system clock and tick counter for two
-// seconds a round, five rounds: the paced loop, the clock tick and the repaints. `core_percent` is
-// the processor time of the whole program as a share of one core; `resident_mb` its resident memory
-// with the station loaded.
-void BM_RunningStationProcessorUse(benchmark::State& state) {
+// The time of day from `start` on, at the pace of the computer's clock: a chosen moment of
+// the timetable, running as a real one.
+class ClockFrom : public WallClock {
+public:
+    explicit ClockFrom(const ClockReading& start) : start_(start) { elapsed_.start(); }
+    ClockReading now() const override {
+        FixedWallClock clock(start_);
+        clock.advanceSeconds(int(elapsed_.elapsed() / 1000));
+        return clock.now();
+    }
+
+private:
+    ClockReading start_;
+    QElapsedTimer elapsed_;
+};
+
+void processEventsFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The demo station くおらる中央 running in its main window on the computer's tick counter:
+// the paced loop, the clock tick and the repaints, for `roundMs` a round after `settleMs`.
+// `core_percent` is the processor time of the whole program as a share of one core;
+// `resident_mb` its resident memory with the station loaded.
+void measureRunningStation(benchmark::State& state, const WallClock& clock, int settleMs,
+                           int roundMs) {
     const Drive drive = Drive::programDrive();
-    const SystemWallClock clock;
     const SystemTickCounter ticks;
     SdlSoundSystem sound;
     Quorral2 window({drive, clock, ticks, sound}, [] {});
     window.loadStation("くおらる中央.CSV");
-    QApplication::processEvents();
+    processEventsFor(settleMs);
 
     double busy = 0;
     double wall = 0;
@@ -48,8 +71,7 @@ void BM_RunningStationProcessorUse(benchmark::State& state) {
         const double before = processSeconds();
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        processEventsFor(roundMs);
         busy += processSeconds() - before;
         wall += double(timer.nsecsElapsed()) / 1e9;
         passes += window.loopDriver().passesMade() - passesBefore;
@@ -58,6 +80,28 @@ void BM_RunningStationProcessorUse(benchmark::State& state) {
     state.counters["passes_per_second"] = double(passes) / wall;
     state.counters["resident_mb"] = residentMegabytes();
 }
+
+// At whatever time of day it is run: five rounds of two seconds.
+void BM_RunningStationProcessorUse(benchmark::State& state) {
+    const SystemWallClock clock;
+    measureRunningStation(state, clock, 0, 2000);
+}
 BENCHMARK(BM_RunningStationProcessorUse)->Iterations(5)->Unit(benchmark::kSecond);
+
+// From 06:54:00, in the longest pause of the morning between trains: no train moves and no
+// picture is loaded. Three rounds of ten seconds.
+void BM_StillStationProcessorUse(benchmark::State& state) {
+    const ClockFrom clock(ClockReading{6, 54, 0, 2024, 1, 8, 2});
+    measureRunningStation(state, clock, 0, 10000);
+}
+BENCHMARK(BM_StillStationProcessorUse)->Iterations(3)->Unit(benchmark::kSecond);
+
+// From 10:10:00 to 10:10:20, while the trains of both boards run in side by side: the
+// station starts at 10:09:58, so that both trains take their pictures first.
+void BM_ArrivingTrainsProcessorUse(benchmark::State& state) {
+    const ClockFrom clock(ClockReading{10, 9, 58, 2024, 1, 8, 2});
+    measureRunningStation(state, clock, 2000, 20000);
+}
+BENCHMARK(BM_ArrivingTrainsProcessorUse)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
