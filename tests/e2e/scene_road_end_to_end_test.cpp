@@ -9,6 +9,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ constexpr int kSeenHeight = 183;
 constexpr int kTrainWidth = 60;
 constexpr int kTrainHeight = 20;
 constexpr std::uint32_t kOpenDoors2 = 0x00C000C0;
+// Half the main loop's pace, as on a slower computer: the trains cover half the distance in a
+// second, and the road takes half the passes.
+constexpr int kPassesPerSecond = 50;
 
 // A picture file whose pixel (x, y) has the colour `colour(x, y)` (0x00BBGGRR).
 void writePicture(const std::filesystem::path& file, int width, int height,
@@ -40,7 +44,7 @@ void writeSprite(const std::filesystem::path& file, int w, int h, std::uint32_t 
 }
 
 // "道.CSV": both boards' 10:20 trains, at y 30 and 45, enter 300 pixels left of the scene at
-// one pixel a pass, stand with open doors at about x 270 and 370, and leave: board 1's on to
+// one pixel a pass, stand with open doors at x 76 and 126, and leave: board 1's on to
 // the right, board 2's back to the left. Layers lie over and under their roads, the overlay
 // panel covers the scene from y 120 down, under layers 5 and 4.
 void writeRoadStation(const ProgramDrive& drive) {
@@ -102,22 +106,21 @@ private:
     SceneSurfaces surfaces_;
 };
 
+// The seen columns of a frame, as the view holds them.
+QImage seenPart(const Surface& frame) {
+    return QImage(reinterpret_cast<const uchar*>(frame.pixels.data()), kSeenWidth, kSeenHeight,
+                  qsizetype(frame.width) * 4, QImage::Format_RGBX8888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // Where the back buffer or the view first differ from the full composition within the seen
 // columns; empty where they do not.
 std::string firstDifference(const Surface& back, const Surface& expected, const QImage& shown) {
-    for (int y = 0; y < kSeenHeight; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        for (int x = 0; x < kSeenWidth; ++x) {
-            const std::uint32_t c = expected.at(x, y); // 0x00BBGGRR; the view's 0xAARRGGBB
-            const QRgb view = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-            const char* differs = back.at(x, y) != c             ? "back buffer"
-                                  : (line[x] & 0xFFFFFF) != view ? "view"
-                                                                 : nullptr;
-            if (differs)
-                return std::string(differs) + " at " + std::to_string(x) + "," + std::to_string(y);
-        }
-    }
-    return "";
+    for (int y = 0; y < kSeenHeight; ++y)
+        if (std::memcmp(&back.pixels[std::size_t(y) * back.width],
+                        &expected.pixels[std::size_t(y) * expected.width], kSeenWidth * 4) != 0)
+            return "back buffer, row " + std::to_string(y);
+    return shown == seenPart(expected) ? "" : "view";
 }
 
 // What a pass shows of a train: '.' nothing, else its picture, 'C' closed doors, 'O' open.
@@ -129,7 +132,7 @@ char shownTrain(Station& station, int t) {
     return sprite.at(1, 0) == kClosedDoors ? 'C' : 'O';
 }
 
-// The real start-up and passes of a station, a hundred passes a second with the clock tick
+// The real start-up and passes of a station, kPassesPerSecond a second with the clock tick
 // moving the second on, from before both trains appear until after both have left; the scene
 // view takes what each pass composed, as the main window's pass does. On every pass, what the
 // view shows and the back buffer's seen columns hold equal the full composition pixel for
@@ -145,6 +148,7 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoa
     view.resize(kSeenWidth + 4, kSeenHeight + 4);
     ASSERT_EQ(view.contentsRect().size(), QSize(kSeenWidth, kSeenHeight));
     FullComposition full(station.surfaces());
+    QImage shown(kSeenWidth, kSeenHeight, QImage::Format_RGB32); // what the view shows
 
     std::string road[2] = {".", "."}; // each train as shown, one letter per change
     int passesComposingNothing = 0;
@@ -152,8 +156,8 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoa
     for (int second = 0; second < 74; ++second) {
         drive.clock.advanceSeconds(second == 0 ? 0 : 1);
         tickClock(station.model(), drive.clock.now());
-        for (int pass = 0; pass < 100; ++pass) {
-            drive.ticks.advance(10);
+        for (int pass = 0; pass < kPassesPerSecond; ++pass) {
+            drive.ticks.advance(1000 / kPassesPerSecond);
             const std::vector<PixelRect> changed = station.pass();
             view.showFrame(station.surfaces().picture1[0], changed);
             passesComposingNothing += changed.empty();
@@ -163,8 +167,7 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoa
                     road[t - 1] += shown;
 
             const Surface& expected = full.frame(station.model(), station.surfaces());
-            const QImage shown =
-                view.grab(view.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+            view.render(&shown, {}, view.contentsRect());
             ASSERT_EQ(firstDifference(station.surfaces().picture1[0], expected, shown), "")
                 << "second " << second << " pass " << pass;
         }
