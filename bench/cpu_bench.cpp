@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -50,12 +51,16 @@ void processEventsFor(int ms) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// What the trains do while a benchmark measures: it fails when they do otherwise, as when the
+// demo timetable has changed.
+enum class Trains { Any, Still, BothRunning };
+
 // The demo station くおらる中央 running in its main window on the computer's tick counter:
 // the paced loop, the clock tick and the repaints, for `roundMs` a round after `settleMs`.
 // `core_percent` is the processor time of the whole program as a share of one core;
 // `resident_mb` its resident memory with the station loaded.
 void measureRunningStation(benchmark::State& state, const WallClock& clock, int settleMs,
-                           int roundMs) {
+                           int roundMs, Trains trains) {
     const Drive drive = Drive::programDrive();
     const SystemTickCounter ticks;
     SdlSoundSystem sound;
@@ -66,6 +71,7 @@ void measureRunningStation(benchmark::State& state, const WallClock& clock, int 
     double busy = 0;
     double wall = 0;
     long passes = 0;
+    const std::optional<FrameKey> frameBefore = window.station().surfaces().composed;
     for (auto _ : state) {
         const long passesBefore = window.loopDriver().passesMade();
         const double before = processSeconds();
@@ -76,6 +82,15 @@ void measureRunningStation(benchmark::State& state, const WallClock& clock, int 
         wall += double(timer.nsecsElapsed()) / 1e9;
         passes += window.loopDriver().passesMade() - passesBefore;
     }
+    const std::optional<FrameKey> frameAfter = window.station().surfaces().composed;
+    const auto moved = [&](int i) {
+        return frameBefore && frameAfter &&
+               frameBefore->trains[i].place != frameAfter->trains[i].place;
+    };
+    if (trains == Trains::Still && frameBefore != frameAfter)
+        state.SkipWithError("the scene changed: a train moved or took a picture");
+    if (trains == Trains::BothRunning && !(moved(0) && moved(1)))
+        state.SkipWithError("the trains of both boards did not run");
     state.counters["core_percent"] = 100.0 * busy / wall;
     state.counters["passes_per_second"] = double(passes) / wall;
     state.counters["resident_mb"] = residentMegabytes();
@@ -84,15 +99,16 @@ void measureRunningStation(benchmark::State& state, const WallClock& clock, int 
 // At whatever time of day it is run: five rounds of two seconds.
 void BM_RunningStationProcessorUse(benchmark::State& state) {
     const SystemWallClock clock;
-    measureRunningStation(state, clock, 0, 2000);
+    measureRunningStation(state, clock, 0, 2000, Trains::Any);
 }
 BENCHMARK(BM_RunningStationProcessorUse)->Iterations(5)->Unit(benchmark::kSecond);
 
-// From 06:54:00, in the longest pause of the morning between trains: no train moves and no
-// picture is loaded. Three rounds of ten seconds.
+// In the longest pause of the morning between trains, from half a second after a start at
+// 06:54:00, once the first pass has composed the scene: no train moves and no picture is
+// loaded. Three rounds of ten seconds.
 void BM_StillStationProcessorUse(benchmark::State& state) {
     const ClockFrom clock(ClockReading{6, 54, 0, 2024, 1, 8, 2});
-    measureRunningStation(state, clock, 0, 10000);
+    measureRunningStation(state, clock, 500, 10000, Trains::Still);
 }
 BENCHMARK(BM_StillStationProcessorUse)->Iterations(3)->Unit(benchmark::kSecond);
 
@@ -100,7 +116,7 @@ BENCHMARK(BM_StillStationProcessorUse)->Iterations(3)->Unit(benchmark::kSecond);
 // station starts at 10:09:58, so that both trains take their pictures first.
 void BM_ArrivingTrainsProcessorUse(benchmark::State& state) {
     const ClockFrom clock(ClockReading{10, 9, 58, 2024, 1, 8, 2});
-    measureRunningStation(state, clock, 2000, 20000);
+    measureRunningStation(state, clock, 2000, 20000, Trains::BothRunning);
 }
 BENCHMARK(BM_ArrivingTrainsProcessorUse)->Iterations(1)->Unit(benchmark::kSecond);
 
