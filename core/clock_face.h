@@ -16,6 +16,8 @@ inline constexpr std::uint32_t kHandColour = 65280; // green, 0x00BBGGRR
 struct HandEnd {
     float dx = 0;
     float dy = 0;
+
+    bool operator==(const HandEnd&) const = default;
 };
 
 // The hour, minute and second hands, in the order they are drawn.
@@ -24,6 +26,8 @@ struct ClockHands {
     const HandEnd& hour() const { return hands[0]; }
     const HandEnd& minute() const { return hands[1]; }
     const HandEnd& second() const { return hands[2]; }
+
+    bool operator==(const ClockHands&) const = default;
 };
 
 // Hands for a time on the service-day scale (hour 3..26). Each hand ends on an ellipse: the

@@ -11,6 +11,10 @@ AnalogClock::AnalogClock(QWidget* parent)
 }
 
 void AnalogClock::showHands(const ClockHands& hands) {
+    // The clock ticks every 300 ms and the hands move once a second: a tick that leaves them
+    // where they are costs no drawing.
+    if (hands_ == hands)
+        return;
     hands_ = hands;
     repaint();
 }

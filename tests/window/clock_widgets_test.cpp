@@ -1,6 +1,7 @@
 #include "core/clock_face.h"
 #include "window/analog_clock.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -38,6 +39,36 @@ TEST(AnalogClock, DrawsTheHandsWhereTheyPoint) {
         EXPECT_TRUE(green(drawn, c.onHand.x(), c.onHand.y()));
         EXPECT_FALSE(green(drawn, c.offHand.x(), c.offHand.y()));
     }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(AnalogClock, DrawsAgainOnlyWhenAHandMoves) {
+    AnalogClock clock(nullptr);
+    clock.resize(95, 93);
+    clock.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    clock.installEventFilter(&counter);
+
+    clock.showHands(clockHands(10, 20, 30));
+    EXPECT_EQ(counter.paints, 1);
+    clock.showHands(clockHands(10, 20, 30)); // the next tick within the same second
+    clock.showHands(clockHands(10, 20, 30));
+    EXPECT_EQ(counter.paints, 1);
+    clock.showHands(clockHands(10, 20, 31));
+    EXPECT_EQ(counter.paints, 2);
 }
 
 } // namespace
