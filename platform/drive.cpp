@@ -47,7 +47,7 @@ std::string matchInFolder(const fs::path& folder, const std::string& part) {
     const QString wanted = QString::fromStdString(part);
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string& name = it->path().filename().native();
+        const std::string name = it->path().filename().native();
         if (QString::compare(QString::fromStdString(readableName(name)), wanted,
                              Qt::CaseInsensitive) == 0 &&
             (best.empty() || name < best))
