@@ -3,13 +3,14 @@
 #include "platform/failure.h"
 #include "platform/file_names.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 Surface loadPicture(const std::filesystem::path& file) {
@@ -18,12 +19,14 @@ Surface loadPicture(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error))
         throw Failure("cannot load the picture " + shown + ": no such file");
 
-    // Opened by its own bytes: a name that is not UTF-8 does not survive a QString.
-    std::FILE* handle = std::fopen(file.c_str(), "rb");
-    if (!handle)
+    // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
         throw Failure("cannot load the picture " + shown + ": " + std::strerror(errno));
-    QFile device;
-    device.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    QByteArray content = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer device(&content);
+    device.open(QIODevice::ReadOnly);
     // The format is taken from the content, as the picture boxes did, not from the extension.
     QImageReader reader(&device);
     QImage image = reader.read();
