@@ -2,6 +2,7 @@
 #include "core/compositor.h"
 #include "core/sprite_places.h"
 #include "tests/e2e/running_program.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"
@@ -32,7 +33,7 @@ void writePicture(const std::filesystem::path& file, int width, int height,
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixelColor(x, y, storedColour(colour(x, y)));
-    image.save(QString::fromStdString(file.string()), "BMP");
+    writeBmp(image, file);
 }
 
 // A masked bitmap w x h drawn: `colour` where (x + y) % 4 != 0, a hole elsewhere.

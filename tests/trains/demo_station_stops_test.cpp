@@ -2,6 +2,7 @@
 
 #include "core/station_file.h"
 #include "platform/drive.h"
+#include "tools/demo_calibration.h"
 #include "trains/startup_placement.h"
 #include "trains/stopping_position.h"
 #include "trains/train_runner.h"
@@ -43,17 +44,6 @@ struct OneTrain {
 
 constexpr int kT = 36000;
 
-// Passes in the seconds that follow each other, repeated from the first: the loop's steady
-// 100 a second, and the 120, 90 and 90 that a second lasts when it reaches the loop with the
-// 300 ms clock tick (ten ticks to three seconds), from each point of that round.
-const std::vector<std::vector<int>> kSeenSeconds = {
-    {100}, {120, 90, 90}, {90, 120, 90}, {90, 90, 120}};
-
-// How far an arriving train may stand from where the start-up puts it.
-constexpr double kStopPixels = 40;
-// The slowest a braking train goes: 0.1 pixel a pass, or the saw-tooth below it.
-constexpr double kCreep = 0.1;
-
 TEST(DemoStationStopsTest, ArrivingTrainsBrakeToTheirCreepAndStopWhereTheStartUpPlacesThem) {
     const auto files = demoStationFiles();
     ASSERT_GE(files.size(), 2u);
@@ -81,7 +71,7 @@ TEST(DemoStationStopsTest, ArrivingTrainsBrakeToTheirCreepAndStopWhereTheStartUp
                 EXPECT_NE(started.type->spriteX, -type.entryDistance);
 
                 const int braking = kT - L + type.runInSeconds;
-                for (const auto& seconds : kSeenSeconds) {
+                for (const SeenSeconds& seconds : seenSecondRounds()) {
                     SCOPED_TRACE("passes in turn " + ::testing::PrintToString(seconds));
                     OneTrain arriving(station, t, k);
                     const int start = kT - L - 3;
@@ -94,10 +84,10 @@ TEST(DemoStationStopsTest, ArrivingTrainsBrakeToTheirCreepAndStopWhereTheStartUp
                     runThrough(braking - 1);
                     EXPECT_EQ(arriving.speed(t), type.topSpeed) << "comes in at full speed";
                     runThrough(braking + 6);
-                    EXPECT_LE(std::abs(arriving.speed(t)), kCreep) << "creeps before it stops";
+                    EXPECT_LE(std::abs(arriving.speed(t)), kCreepSpeed) << "creeps before it stops";
                     runThrough(braking + 7);
                     EXPECT_EQ(arriving.speed(t), 0);
-                    EXPECT_NEAR(arriving.type->spriteX, started.type->spriteX, kStopPixels);
+                    EXPECT_NEAR(arriving.type->spriteX, started.type->spriteX, kStopTolerance);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "train_rig.h"
 
 #include "platform/failure.h"
+#include "tests/support/case_name.h"
 #include "trains/startup_placement.h"
 #include "trains/stopping_position.h"
 
@@ -115,7 +116,7 @@ TEST_P(PlacementTest, PlacesTheTrainInService) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, PlacementTest, ::testing::ValuesIn(kPlacementCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<PlacementCase>);
 
 TEST_F(PlacementTest, SlotOneIsPlacedByItsWindowsWhenNoTrainIsInService) {
     struct Case {
