@@ -12,13 +12,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
 // A demo station running through its busiest hours: the clock moves on by one second every
 // 100 passes, from 07:00, so that trains are picked, run, stand and leave while it is
-// measured. Pictures come from memory: a pass's own work is measured, not the file reads of
-// the seconds that load a train picture.
+// measured. Pictures come from memory, one shared picture for every file as the picture
+// cache gives them: a pass's own work is measured, not the file reads of the seconds that
+// load a train picture.
 class RunningStation {
 public:
     RunningStation() {
@@ -45,7 +47,8 @@ public:
     SceneSurfaces surfaces;
     CellStore cells;
     FixedWallClock clock;
-    TrainContext ctx{model, surfaces, [](const std::filesystem::path&) { return Surface(8, 4); },
+    const std::shared_ptr<const Surface> picture = std::make_shared<const Surface>(8, 4);
+    TrainContext ctx{model, surfaces, [this](const std::filesystem::path&) { return picture; },
                      clock};
 };
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // The ten off-screen surfaces Picture1(0)..Picture1(9) of the main window.
@@ -25,8 +26,9 @@ inline const Surface& trainSprite(const SceneSurfaces& surfaces, int t) {
     return surfaces.picture1[t == 1 ? 6 : 7];
 }
 
-// Gives timetable t's train sprite surface a picture.
-inline void setTrainPicture(SceneSurfaces& surfaces, int t, Surface picture) {
-    surfaces.picture1[t == 1 ? 6 : 7] = std::move(picture);
+// Gives timetable t's train sprite surface a copy of a picture (not null).
+inline void setTrainPicture(SceneSurfaces& surfaces, int t,
+                            const std::shared_ptr<const Surface>& picture) {
+    surfaces.picture1[t == 1 ? 6 : 7] = *picture;
     ++surfaces.trainPicturesGiven[t - 1];
 }

@@ -2,9 +2,10 @@
 
 #include "platform/picture_file.h"
 
-Surface PictureCache::load(const std::filesystem::path& file) {
+std::shared_ptr<const Surface> PictureCache::load(const std::filesystem::path& file) {
     auto found = pictures_.find(file.string());
     if (found == pictures_.end())
-        found = pictures_.emplace(file.string(), loadPicture(file)).first;
+        found = pictures_.emplace(file.string(), std::make_shared<const Surface>(loadPicture(file)))
+                    .first;
     return found->second;
 }

@@ -35,7 +35,8 @@ Arrival runArrival(const std::string& platformFlag, int arrivalLead, const Train
 
     SceneSurfaces surfaces;
     FixedWallClock clock;
-    TrainContext ctx{*model, surfaces, [](const std::filesystem::path&) { return Surface(); },
+    TrainContext ctx{*model, surfaces,
+                     [](const std::filesystem::path&) { return std::make_shared<const Surface>(); },
                      clock};
     const int T = int(scheduledSecondOfColumn(tt, row, 1));
     const int pick = T - arrivalLead - 2;

@@ -65,7 +65,9 @@ TEST(FrameKeys, OnlyTheAreasThatMayDifferAreComposed) {
          },
          {{10, 5, 41, 13}, {36, 20, 60, 26}}},
         {"a picture is given",
-         [](TwoTrains& f) { setTrainPicture(f.surfaces, 2, Surface(4, 2)); },
+         [](TwoTrains& f) {
+             setTrainPicture(f.surfaces, 2, std::make_shared<const Surface>(4, 2));
+         },
          {{40, 20, 60, 26}}},
         {"a train leaves the seen columns",
          [](TwoTrains& f) { f.type(1).spriteX = -300; },

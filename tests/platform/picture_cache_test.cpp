@@ -18,11 +18,15 @@ TEST(PictureCache, ReadsAFileOnceUntilCleared) {
     const QString path = dir.filePath("train.bmp");
     writePicture(path, qRgb(255, 0, 0));
     PictureCache cache;
-    EXPECT_EQ(cache.load(path.toStdString()).at(0, 0), 0x000000FFu);
+    const auto first = cache.load(path.toStdString());
+    EXPECT_EQ(first->at(0, 0), 0x000000FFu);
     writePicture(path, qRgb(0, 0, 255));
-    EXPECT_EQ(cache.load(path.toStdString()).at(0, 0), 0x000000FFu) << "kept from the first read";
+    EXPECT_EQ(cache.load(path.toStdString()), first)
+        << "the same picture, kept from the first read";
     cache.clear();
-    EXPECT_EQ(cache.load(path.toStdString()).at(0, 0), 0x00FF0000u) << "read afresh";
+    const auto afresh = cache.load(path.toStdString());
+    EXPECT_NE(afresh, first);
+    EXPECT_EQ(afresh->at(0, 0), 0x00FF0000u) << "read afresh";
 }
 
 TEST(PictureCache, AFailedLoadIsNotKept) {
@@ -31,7 +35,7 @@ TEST(PictureCache, AFailedLoadIsNotKept) {
     PictureCache cache;
     EXPECT_THROW(cache.load(path.toStdString()), Failure);
     writePicture(path, qRgb(0, 255, 0));
-    EXPECT_EQ(cache.load(path.toStdString()).at(0, 0), 0x0000FF00u);
+    EXPECT_EQ(cache.load(path.toStdString())->at(0, 0), 0x0000FF00u);
 }
 
 } // namespace

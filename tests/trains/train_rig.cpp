@@ -88,13 +88,13 @@ std::vector<TrainEvent> TrainRig::distinctEvents() const {
     return distinct;
 }
 
-Surface TrainRig::recordLoad(const std::filesystem::path& path) {
+std::shared_ptr<const Surface> TrainRig::recordLoad(const std::filesystem::path& path) {
     const std::string name = path.string();
     if (std::find(failingPictures.begin(), failingPictures.end(), name) != failingPictures.end())
         throw Failure("cannot load the picture " + name);
     loaded_.push_back(name);
     events.push_back({int(model.nowSeconds), loadEvent(name)});
-    return Surface(int(loaded_.size()), 1);
+    return std::make_shared<const Surface>(int(loaded_.size()), 1);
 }
 
 void TrainRig::collectPlays() {

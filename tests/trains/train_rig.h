@@ -7,6 +7,7 @@
 #include "platform/wall_clock.h"
 #include "trains/train_context.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
 
 private:
     double clockSeconds() const;
-    Surface recordLoad(const std::filesystem::path& path);
+    std::shared_ptr<const Surface> recordLoad(const std::filesystem::path& path);
     void collectPlays();
 
     std::vector<std::string> loaded_; // a loaded picture's surface is as wide as its number here
