@@ -17,6 +17,9 @@ struct SceneSurfaces {
     // a new count is a picture that may differ, which a frame is not compared pixel by pixel
     // to find out.
     std::array<std::uint64_t, 2> trainPicturesGiven{};
+    // The pictures those sprite surfaces hold copies of, none before their first: a picture
+    // given again is then neither copied nor counted.
+    std::array<std::shared_ptr<const Surface>, 2> trainPictures;
     // What the composed part of the back buffer shows; none while it shows no frame.
     std::optional<FrameKey> composed;
 };
@@ -26,9 +29,14 @@ inline const Surface& trainSprite(const SceneSurfaces& surfaces, int t) {
     return surfaces.picture1[t == 1 ? 6 : 7];
 }
 
-// Gives timetable t's train sprite surface a copy of a picture (not null).
+// Gives timetable t's train sprite surface a picture (not null). The picture it already holds
+// changes nothing.
 inline void setTrainPicture(SceneSurfaces& surfaces, int t,
-                            const std::shared_ptr<const Surface>& picture) {
+                            std::shared_ptr<const Surface> picture) {
+    std::shared_ptr<const Surface>& held = surfaces.trainPictures[t - 1];
+    if (picture == held)
+        return;
     surfaces.picture1[t == 1 ? 6 : 7] = *picture;
+    held = std::move(picture);
     ++surfaces.trainPicturesGiven[t - 1];
 }

@@ -11,13 +11,14 @@
 namespace {
 
 // A scene seen 100 x 50: train 1 (type 2) at (10, 5), 30 x 8; train 2 (type 0) at (40, 20),
-// 20 x 6; layer 1 and the overlay somewhere.
+// 20 x 6, with a picture; layer 1 and the overlay somewhere.
 struct TwoTrains {
     TwoTrains() {
         model->scene.layers[1] = {"", 3, 4, 10, 10};
         model->scene.overlayY = 40;
         placeTrain(1, 2, 10, 5, 30, 8);
         placeTrain(2, 0, 40, 20, 20, 6);
+        setTrainPicture(surfaces, 2, picture2);
     }
 
     void placeTrain(int t, int k, double x, double y, int w, int h) {
@@ -42,6 +43,7 @@ struct TwoTrains {
 
     std::unique_ptr<StationModel> model = std::make_unique<StationModel>();
     SceneSurfaces surfaces;
+    std::shared_ptr<const Surface> picture2 = std::make_shared<const Surface>(4, 2);
 };
 
 TEST(FrameKeys, OnlyTheAreasThatMayDifferAreComposed) {
@@ -69,6 +71,9 @@ TEST(FrameKeys, OnlyTheAreasThatMayDifferAreComposed) {
              setTrainPicture(f.surfaces, 2, std::make_shared<const Surface>(4, 2));
          },
          {{40, 20, 60, 26}}},
+        {"the picture held is given again",
+         [](TwoTrains& f) { setTrainPicture(f.surfaces, 2, f.picture2); },
+         {}},
         {"a train leaves the seen columns",
          [](TwoTrains& f) { f.type(1).spriteX = -300; },
          {{10, 5, 40, 13}}},

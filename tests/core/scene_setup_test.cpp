@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -101,6 +102,20 @@ TEST_F(SceneSetup, TheFirstPictureThatFailsEndsTheSetUpThere) {
             EXPECT_TRUE(surfaces.picture1[i].empty()) << "surface " << i << ", " << c.missing;
         fs::rename(pictures() / "aside", file);
     }
+}
+
+// A picture the sprite surfaces held before a new set-up is a new picture to them after it.
+TEST_F(SceneSetup, TrainPicturesHeldBeforeAreGivenAnewAfterIt) {
+    writePicture("bg.bmp", 4, 2, 0x33);
+    model->scene.overlayImage = "bg";
+    model->scene.backgroundImage = "bg";
+    const auto picture = std::make_shared<const Surface>(2, 1, 0x44);
+    for (int t = 1; t <= 2; ++t)
+        setTrainPicture(surfaces, t, picture);
+    setUpSceneSurfaces(*model, surfaces, drive, 10);
+    for (int t = 1; t <= 2; ++t)
+        setTrainPicture(surfaces, t, picture);
+    EXPECT_EQ(surfaces.trainPicturesGiven, (std::array<std::uint64_t, 2>{2, 2}));
 }
 
 TEST_F(SceneSetup, TrainImagePathsAreBuiltForEveryTypeWithoutOpeningAFile) {
