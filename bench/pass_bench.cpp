@@ -84,8 +84,8 @@ void BM_PassWithoutComposition(benchmark::State& state) {
 }
 BENCHMARK(BM_PassWithoutComposition);
 
-// In the seconds of a train's picture, every pass loads the picture file anew; this is that
-// load, for the widest train of the station.
+// A train picture read from its file, as the picture cache does once per file and station
+// start, for the widest train of the station.
 void BM_TrainPictureLoad(benchmark::State& state) {
     RunningStation station;
     const TrainType* widest = &station.model.timetable(1).trainTypes[0];
