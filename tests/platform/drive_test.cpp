@@ -1,8 +1,8 @@
 #include "platform/drive.h"
 #include "platform/failure.h"
+#include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,13 @@ namespace fs = std::filesystem;
 
 class DriveTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        root_ = dir_.path().toStdString();
-    }
-
     void touch(const fs::path& relative) {
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative) << "x";
     }
 
-    QTemporaryDir dir_;
-    fs::path root_;
+    const TempFolder dir_;
+    const fs::path& root_ = dir_.path();
 };
 
 TEST_F(DriveTest, FixedFolderWithoutFoldersOnDiskIsTheNameAsWritten) {
