@@ -29,6 +29,6 @@ enum class PageTurn { forward, back };
 const KioskEntry& turnPage(KioskViewerMembers& members, PageTurn turn,
                            const std::filesystem::path& pictureFolder);
 
-// "<pictureName>.bmp" in `pictureFolder`, matched without regard to case.
+// "<pictureName>.bmp" in `pictureFolder`, matched as Drive::resolve matches names.
 std::filesystem::path pagePicturePath(const std::filesystem::path& pictureFolder,
                                       const std::string& pictureName);

@@ -37,8 +37,15 @@ std::vector<std::string> partsOf(std::string_view name) {
     return parts;
 }
 
-// The entry of `folder` whose readable name equals `part` without regard to case, as its
-// bytes on disk: the exact name when it exists, else the first such entry in byte order,
+bool readsAs(const std::string& name, const QString& wanted) {
+    for (const std::string& reading : nameReadings(name))
+        if (QString::compare(QString::fromStdString(reading), wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The entry of `folder` one of whose readings equals `part` without regard to case, as
+// its bytes on disk: the exact name when it exists, else the first such entry in byte order,
 // else `part` as written.
 std::string matchInFolder(const fs::path& folder, const std::string& part) {
     std::error_code ec;
@@ -48,9 +55,7 @@ std::string matchInFolder(const fs::path& folder, const std::string& part) {
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().native();
-        if (QString::compare(QString::fromStdString(readableName(name)), wanted,
-                             Qt::CaseInsensitive) == 0 &&
-            (best.empty() || name < best))
+        if ((best.empty() || name < best) && readsAs(name, wanted))
             best = name;
     }
     return best.empty() ? part : best;

@@ -20,11 +20,12 @@ public:
     std::filesystem::path folder(std::string_view windowsFolder) const;
 
     // A file named by a station or kiosk file (UTF-8) inside `folder`. A backslash (or a
-    // slash) separates folders; each part is matched case-insensitively against the readable
-    // names (readableName) of what the folder holds, extension included, the exact name first,
-    // and the path holds the matching names' bytes on disk. An absolute name (leading
-    // separator, drive letter) or one with a ".." part throws Failure naming it.
-    // A name that matches nothing gives the path as written, so that opening it fails clearly.
+    // slash) separates folders; each part is matched case-insensitively against the readings
+    // (nameReadings) of each name the folder holds, extension included: the exact name first,
+    // else the first match in byte order. The path holds the matching names' bytes on disk.
+    // An absolute name (leading separator, drive letter) or one with a ".." part throws
+    // Failure naming it. A name that matches nothing gives the path as written, so that
+    // opening it fails clearly.
     static std::filesystem::path resolve(const std::filesystem::path& folder,
                                          std::string_view name);
 

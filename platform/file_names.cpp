@@ -2,8 +2,6 @@
 
 #include "platform/cp932.h"
 
-#include <string_view>
-
 namespace {
 
 // Well-formed UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
@@ -42,10 +40,20 @@ std::string readableName(const std::filesystem::path& path) {
     for (;;) {
         const std::size_t end = bytes.find('/', start);
         const std::string_view part = bytes.substr(start, end - start);
-        readable += isUtf8(part) ? std::string(part) : decodeCp932(part);
+        readable += nameReadings(part).front();
         if (end == std::string_view::npos)
             return readable;
         readable += '/';
         start = end + 1;
     }
+}
+
+std::vector<std::string> nameReadings(std::string_view name) {
+    std::vector<std::string> readings;
+    if (isUtf8(name))
+        readings.emplace_back(name);
+    std::string cp932 = decodeCp932(name);
+    if (readings.empty() || readings.front() != cp932)
+        readings.push_back(std::move(cp932));
+    return readings;
 }

@@ -1,8 +1,8 @@
 #include "core/scene_setup.h"
 #include "platform/failure.h"
+#include "tests/support/temp_folder.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 class SceneSetup : public ::testing::Test {
 protected:
-    SceneSetup() : drive(fs::path(dir.path().toStdString())) { fs::create_directories(pictures()); }
+    SceneSetup() : drive(dir.path()) { fs::create_directories(pictures()); }
 
     fs::path pictures() const { return drive.folder(folders::pictures); }
 
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(image.save(QString::fromStdString((pictures() / fileName).string()), "BMP"));
     }
 
-    QTemporaryDir dir;
+    const TempFolder dir;
     Drive drive;
     std::unique_ptr<StationModel> model = std::make_unique<StationModel>();
     SceneSurfaces surfaces;

@@ -2,8 +2,8 @@
 #include "core/sound_requests.h"
 #include "platform/failure.h"
 #include "platform/recording_sound.h"
+#include "tests/support/temp_folder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@ std::string soundName(const std::string& kind, int t, int k) {
 
 class SoundBank : public ::testing::Test {
 protected:
-    SoundBank() : drive(fs::path(dir.path().toStdString())) {
+    SoundBank() : drive(dir.path()) {
         for (int t = 1; t <= 2; ++t) {
             for (int k = 0; k < kTrainTypes; ++k) {
                 TrainType& type = model->timetable(t).trainTypes[k];
@@ -54,7 +54,7 @@ protected:
         return dynamic_cast<const RecordingSoundBuffer&>(*model->soundBank[place]).path();
     }
 
-    QTemporaryDir dir;
+    const TempFolder dir;
     Drive drive;
     RecordingSoundSystem sounds;
     std::unique_ptr<StationModel> model = std::make_unique<StationModel>();

@@ -1,9 +1,8 @@
 #include "core/station_file.h"
 #include "platform/failure.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tools/station_file_writer.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -179,15 +178,10 @@ std::string repeated(const std::string& text, int times) {
 
 class StationFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path().toStdString();
-    }
-
     fs::path write(const Lines& lines) { return writeItemFile(folder_, "STATION.CSV", lines); }
 
-    QTemporaryDir dir_;
-    fs::path folder_;
+    const TempFolder dir_;
+    const fs::path& folder_ = dir_.path();
 };
 
 TEST_F(StationFileTest, WriterLaysOutTheItemsOfAStationFile) {

@@ -45,12 +45,16 @@ std::string stationBytes(const Items& items) {
     return encodeItemFile({items});
 }
 
+// `bytes` with the item that holds kMarker given as `raw`.
+std::string withRaw(std::string bytes, const std::string& raw) {
+    return bytes.replace(bytes.find(kMarker), kMarker.size(), raw);
+}
+
 // The station file with item `item` (counted from 1) given as raw bytes.
 std::string withRawItem(int item, const std::string& raw) {
     Items items = stationItems();
     items[item - 1] = kMarker;
-    std::string bytes = stationBytes(items);
-    return bytes.replace(bytes.find(kMarker), kMarker.size(), raw);
+    return withRaw(stationBytes(items), raw);
 }
 
 std::string withName(const std::function<void(StationModel&)>& rename) {
@@ -61,6 +65,15 @@ std::string withName(const std::function<void(StationModel&)>& rename) {
 
 std::string path(const fs::path& p) {
     return p.string();
+}
+
+// A file of `items` saved as UTF-8 instead of code page 932, each item quoted (none holds a
+// quote).
+std::string utf8ItemFile(const Items& items) {
+    std::string bytes;
+    for (const std::string& item : items)
+        bytes += (bytes.empty() ? "\"" : ",\"") + item + "\"";
+    return bytes;
 }
 
 // Each malformed input ends the start of a station with a Failure that names the file and
@@ -131,6 +144,33 @@ TEST(MalformedInput, EndsTheStartOfAStationWithWhatIsWrong) {
              writeBytes(fx.pictureFolder() / "背景.bmp", "BM this is no bitmap");
              return std::vector<std::string>{path(fx.pictureFolder() / "背景.bmp"),
                                              "not a picture"};
+         },
+         false},
+        {"station file saved as UTF-8",
+         [](WindowFixture& fx) {
+             // Its pictures lie on disk in code page 932, and the first loaded, "覆い", is
+             // asked for as its UTF-8 bytes read: "隕\uFFFD＞".
+             writeBytes(fx.stationFolder() / "BAD.CSV", utf8ItemFile(stationItems()));
+             fs::rename(fx.pictureFolder() / "覆い.bmp",
+                        fx.pictureFolder() / "\x95\xA2\x82\xA2.bmp");
+             return std::vector<std::string>{"cannot load the picture " +
+                                             path(fx.pictureFolder() / "隕\uFFFD＞.bmp") +
+                                             ": no such file"};
+         },
+         false},
+        {"train picture name saved as UTF-8",
+         [](WindowFixture& fx) {
+             // The name "貨物" as UTF-8 in a code page 932 file reads "雋ｨ迚ｩ"; a train of
+             // that type runs in at 10:19:30, so the start loads its picture.
+             writeBytes(fx.stationFolder() / "BAD.CSV",
+                        withRaw(withName([](StationModel& m) {
+                                    m.timetable(1).trainTypes[0].imageName = kMarker;
+                                }),
+                                "貨物"));
+             fx.clock.set(clockAt(2024, 1, 6, 7, 10, 19, 30));
+             return std::vector<std::string>{"cannot load the picture " +
+                                             path(fx.pictureFolder() / "雋ｨ迚ｩ.bmp") +
+                                             ": no such file"};
          },
          false},
         {"picture name with ..",
@@ -256,6 +296,21 @@ TEST(MalformedInput, WaveFileThatIsNoWaveEndsTheStart) {
     }
 }
 
+// A sound name saved as UTF-8 in a station file reads as garbage, and the real sound output
+// names the file it looked for so.
+TEST(MalformedInput, SoundNameSavedAsUtf8IsNamedAsRead) {
+    WindowFixture fx;
+    const std::string bytes = withRaw(
+        withName([](StationModel& m) { m.timetable(1).trainTypes[0].timedSound = kMarker; }),
+        "背景"); // read as "閭梧勹"
+    writeBytes(fx.stationFolder() / "BAD.CSV", bytes);
+    SdlSoundSystem sound;
+    Station station(StationServices{fx.drive, fx.clock, fx.ticks, sound});
+    expectSays(failureOf([&] { station.startUp("BAD.CSV", kSceneHeight); }),
+               {"cannot load the sound " + path(fx.drive.folder(folders::sounds) / "閭梧勹.wav") +
+                ": no such file"});
+}
+
 std::vector<std::string> textsOf(const KioskViewerMembers& members) {
     std::vector<std::string> texts{members.kioskTitle};
     for (const KioskEntry& e : members.kioskEntries)
@@ -272,10 +327,13 @@ TEST(MalformedInput, EndsTheOpeningOfAKioskFile) {
         std::vector<std::string> says; // after the file's name, when `namesFile`
         bool namesFile;
     };
-    const auto withPicture = [](const std::string& picture) {
+    const auto itemsWithPicture = [](const std::string& picture) {
         std::vector<std::string> items = kioskItems("壊れ", "x");
         items[3] = picture;
-        return encodeItemFile({items});
+        return items;
+    };
+    const auto withPicture = [&](const std::string& picture) {
+        return encodeItemFile({itemsWithPicture(picture)});
     };
     std::vector<std::string> oneShort = kioskItems("壊れ", "x");
     oneShort.pop_back();
@@ -297,6 +355,10 @@ TEST(MalformedInput, EndsTheOpeningOfAKioskFile) {
         {"picture with a drive letter",
          withPicture("c:pic0"),
          {"must lie inside its folder"},
+         false},
+        {"kiosk file saved as UTF-8",
+         utf8ItemFile(itemsWithPicture("背景")), // the picture's name reads as "閭梧勹"
+         {"cannot load the picture ", "/駅弁素材/閭梧勹.bmp: no such file"},
          false},
     };
     const KioskKind kind = KioskKind::ekiben;

@@ -15,7 +15,7 @@ void writePicture(const std::filesystem::path& file, int width, int height) {
 
 } // namespace
 
-StationDrive::StationDrive() : drive(dir.path().toStdString()) {
+StationDrive::StationDrive() : drive(dir.path()) {
     const auto pictures = drive.folder(folders::pictures);
     std::filesystem::create_directories(pictures);
     std::filesystem::create_directories(drive.folder(folders::sounds));

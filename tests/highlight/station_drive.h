@@ -2,9 +2,8 @@
 
 #include "highlight_station.h"
 #include "platform/recording_sound.h"
+#include "tests/support/temp_folder.h"
 #include "window/station.h"
-
-#include <QTemporaryDir>
 
 #include <string>
 
@@ -21,7 +20,7 @@ struct StationDrive {
     void setTime(int hour, int minute, int second);
     StationServices services() { return {drive, clock, ticks, sound}; }
 
-    QTemporaryDir dir;
+    const TempFolder dir;
     Drive drive;
     FixedWallClock clock;
     ManualTickCounter ticks{7000};

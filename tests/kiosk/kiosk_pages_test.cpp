@@ -55,13 +55,16 @@ TEST(TakeKioskFile, OnlyAnEmptyPictureNameBecomesNullAndThePageIsKept) {
     EXPECT_EQ(members.pagePicturePath, "/somewhere/pic5.bmp");
 }
 
-TEST(TurnPage, PointsThePicturePathAtTheNewEntryMatchedWithoutCase) {
+TEST(TurnPage, PointsThePicturePathAtTheNewEntryMatchedWithoutCaseByEitherReading) {
     KioskDrive drive;
     const std::filesystem::path folder = drive.pictureFolder(KioskKind::travelMagazine);
     drive.writePicture(KioskKind::travelMagazine, "MOUNTAIN", 3, 3);
+    // "ﾒｼ" in code page 932, which is valid UTF-8 as well and reads "Ҽ" so.
+    drive.writePicture(KioskKind::travelMagazine, "\xD2\xBC", 3, 3);
     KioskViewerMembers members;
     takeKioskFile(members, expectedKioskFile("t", ""));
     members.kioskEntries[19].pictureName = "Mountain";
+    members.kioskEntries[1].pictureName = "ﾒｼ";
 
     const KioskEntry& back = turnPage(members, PageTurn::back, folder);
     EXPECT_EQ(members.pageIndex, 19);
@@ -71,6 +74,9 @@ TEST(TurnPage, PointsThePicturePathAtTheNewEntryMatchedWithoutCase) {
     turnPage(members, PageTurn::forward, folder);
     EXPECT_EQ(members.pageIndex, 0);
     EXPECT_EQ(members.pagePicturePath, folder / "pic0.bmp");
+
+    turnPage(members, PageTurn::forward, folder);
+    EXPECT_EQ(members.pagePicturePath, folder / "\xD2\xBC.bmp");
 }
 
 } // namespace

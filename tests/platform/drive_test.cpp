@@ -1,8 +1,8 @@
 #include "platform/drive.h"
 #include "platform/failure.h"
+#include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,13 @@ namespace fs = std::filesystem;
 
 class DriveTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        root_ = dir_.path().toStdString();
-    }
-
     void touch(const fs::path& relative) {
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative) << "x";
     }
 
-    QTemporaryDir dir_;
-    fs::path root_;
+    const TempFolder dir_;
+    const fs::path& root_ = dir_.path();
 };
 
 TEST_F(DriveTest, FixedFolderWithoutFoldersOnDiskIsTheNameAsWritten) {
@@ -51,6 +46,12 @@ TEST_F(DriveTest, ResolveMatchesEachPartWithoutRegardToCase) {
     // backslash byte.
     touch("\x89\x77.BMP");
     touch("\x8E\x9E\x8D\x8F\x95\x5C/\x83\x5C.Wav");
+    // In code page 932 and valid UTF-8 as well: "ﾅｶ.wav" reads "Ŷ.wav", "ﾃｽ.BMP" "ý.BMP" and
+    // "ﾒｼ.bmp" "Ҽ.bmp"; "ﾒｼ.bmp" is there in UTF-8 too.
+    touch("\xC5\xB6.wav");
+    touch("\xC3\xBD.BMP");
+    touch("\xD2\xBC.bmp");
+    touch("ﾒｼ.bmp");
     const struct {
         const char* name;
         fs::path expected;
@@ -69,6 +70,11 @@ TEST_F(DriveTest, ResolveMatchesEachPartWithoutRegardToCase) {
         {"Train.bmp.bmp", "Train.bmp.bmp"},
         {"駅.bmp", "\x89\x77.BMP"},
         {"時刻表\\ソ.wav", "\x8E\x9E\x8D\x8F\x95\x5C/\x83\x5C.Wav"},
+        {"ﾅｶ.wav", "\xC5\xB6.wav"},
+        {"ŷ.WAV", "\xC5\xB6.wav"},
+        {"ﾃｽ.bmp", "\xC3\xBD.BMP"},
+        {"ﾒｼ.bmp", "ﾒｼ.bmp"},       // the exact name
+        {"ﾒｼ.BMP", "\xD2\xBC.bmp"}, // the first in byte order
     };
     for (const auto& c : cases)
         EXPECT_EQ(Drive::resolve(root_, c.name), root_ / c.expected) << c.name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,22 @@ TEST(ReadableName, EachPartIsUtf8WhereItIsValidElseCodePage932) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readableName(c.bytes), c.readable) << c.what;
+}
+
+TEST(NameReadings, ValidUtf8ReadsAsItIsAndAsCodePage932) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> readings;
+    } cases[] = {
+        {"ASCII, one reading", "A.CSV", {"A.CSV"}},
+        {"code page 932 only", "\x89\x77.CSV", {"駅.CSV"}},
+        {"UTF-8, then code page 932", "é.bmp", {"é.bmp", "ﾃｩ.bmp"}},
+        {"half-width kana pairs that are valid UTF-8", "\xC5\xB6.wav", {"Ŷ.wav", "ﾅｶ.wav"}},
+        {"a byte that starts no character", "\xA0x", {"\uFFFDx"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nameReadings(c.bytes), c.readings) << c.what;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "platform/failure.h"
 #include "platform/item_reader.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -138,14 +138,13 @@ TEST(ItemReader, CountsTheItemsReturned) {
 
 // Separators, CR LF pairs and quotes that straddle the reader's chunks of the file.
 TEST(ItemReader, FileReadInChunksGivesTheSameItemsAsMemory) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const TempFolder dir;
     std::string bytes;
     for (int i = 0; bytes.size() < 300'000; ++i) {
         bytes += std::to_string(i) + (i % 3 == 0 ? ",\"q,\"\"" : ",") + "\x89\x77";
         bytes += i % 7 == 0 ? "\"\r\n" : (i % 3 == 0 ? "\",x\r" : "\n");
     }
-    const auto path = std::filesystem::path(dir.path().toStdString()) / "big.csv";
+    const auto path = dir.path() / "big.csv";
     writeFile(path, bytes);
     ItemReader fromFile(path);
     const Items expected = readAll(bytes);
@@ -154,9 +153,8 @@ TEST(ItemReader, FileReadInChunksGivesTheSameItemsAsMemory) {
 }
 
 TEST(ItemReader, LeavesTheRestOfAHugeFileUnread) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto path = std::filesystem::path(dir.path().toStdString()) / "huge.csv";
+    const TempFolder dir;
+    const auto path = dir.path() / "huge.csv";
     writeFile(path, "first,second\r\n");
     std::filesystem::resize_file(path, 200'000'000); // sparse: costs no disk
     const long long before = bytesReadByThisProcess();
@@ -168,9 +166,8 @@ TEST(ItemReader, LeavesTheRestOfAHugeFileUnread) {
 }
 
 TEST(ItemReader, OpeningFailuresNameThePath) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::filesystem::path root = dir.path().toStdString();
+    const TempFolder dir;
+    const std::filesystem::path& root = dir.path();
     const struct {
         std::filesystem::path path;
         std::string says;

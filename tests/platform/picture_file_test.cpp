@@ -2,9 +2,9 @@
 #include "platform/picture_file.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 class PictureFile : public ::testing::Test {
 protected:
-    fs::path path(const std::string& name) const {
-        return fs::path(dir_.path().toStdString()) / name;
-    }
+    fs::path path(const std::string& name) const { return dir_.path() / name; }
 
     fs::path writeBytes(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
@@ -38,7 +36,7 @@ protected:
         return path(name);
     }
 
-    QTemporaryDir dir_;
+    const TempFolder dir_;
 };
 
 const std::vector<std::uint32_t> kBmpPixels = {0x000000FF, 0x0000FF00, 0x00FF0000,
@@ -95,7 +93,7 @@ TEST_F(PictureFile, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
     // "背景.bmp", "駅.bmp" and "層.bmp", named in code page 932.
     EXPECT_EQ(loadPicture(writeBmp("\x94\x77\x8C\x69.bmp", QImage::Format_RGB32)).pixels,
               kBmpPixels);
-    const std::string folder = dir_.path().toStdString();
+    const std::string folder = dir_.path();
     const struct {
         fs::path file;
         std::string says;

@@ -2,8 +2,8 @@
 #include "platform/sdl_sound.h"
 #include "tests/platform/wave_bytes.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_folder.h"
 
-#include <QTemporaryDir>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ const WaveFormat kPcm16Stereo{1, 2, 22050, 16};
 class SdlSound : public ::testing::Test {
 protected:
     fs::path write(const std::string& name, const std::string& bytes) const {
-        const fs::path p = fs::path(dir_.path().toStdString()) / name;
+        const fs::path p = dir_.path() / name;
         std::ofstream(p, std::ios::binary) << bytes;
         return p;
     }
@@ -39,7 +39,7 @@ protected:
         return Mix_Playing(-1) == 0;
     }
 
-    QTemporaryDir dir_;
+    const TempFolder dir_;
     SdlSoundSystem system_;
 };
 
@@ -63,15 +63,15 @@ TEST_F(SdlSound, WaveFilesOfAnyFormatLoadAndPlay) {
 }
 
 TEST_F(SdlSound, FailuresNameTheFileAndTheReason) {
-    fs::create_directory(fs::path(dir_.path().toStdString()) / "folder.wav");
+    fs::create_directory(dir_.path() / "folder.wav");
     const std::string wave = waveBytes(kPcm16Stereo, 0.5);
     struct Case {
         fs::path file;
         std::string reason;
     };
     const Case cases[] = {
-        {fs::path(dir_.path().toStdString()) / "missing.wav", "no such file"},
-        {fs::path(dir_.path().toStdString()) / "folder.wav", "no such file"},
+        {dir_.path() / "missing.wav", "no such file"},
+        {dir_.path() / "folder.wav", "no such file"},
         {write("empty.wav", ""), "not a wave file"},
         {write("text.wav", "this is not a sound at all\n"), "not a wave file"},
         {write("cut.wav", wave.substr(0, 20)), "cannot load"},
@@ -97,7 +97,7 @@ TEST_F(SdlSound, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
         device->createBufferFromFile(write("\x8C\x78\x93\x4A.wav", waveBytes(kPcm16Stereo, 0.1)));
     buffer->play();
     EXPECT_EQ(Mix_Playing(-1), 1);
-    const std::string folder = dir_.path().toStdString();
+    const std::string folder = dir_.path();
     const struct {
         fs::path file;
         std::string says;

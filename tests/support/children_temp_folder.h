@@ -1,7 +1,8 @@
 #pragma once
 
+#include "tests/support/temp_folder.h"
+
 #include <QByteArray>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -17,6 +18,6 @@ public:
     ChildrenTempFolder& operator=(const ChildrenTempFolder&) = delete;
 
 private:
-    QTemporaryDir folder_;
+    TempFolder folder_;
     std::optional<QByteArray> previous_;
 };

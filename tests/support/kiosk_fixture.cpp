@@ -43,7 +43,7 @@ std::vector<std::vector<std::string>> itemLines(const std::vector<std::string>& 
     return lines;
 }
 
-KioskDrive::KioskDrive() : root_(dir_.path().toStdString()) {
+KioskDrive::KioskDrive() : root_(dir_.path()) {
     for (KioskKind kind : kioskKinds) {
         std::filesystem::create_directories(fileFolder(kind));
         std::filesystem::create_directories(pictureFolder(kind));

@@ -3,8 +3,8 @@
 #include "kiosk/kiosk_file.h"
 #include "kiosk/kiosk_kind.h"
 #include "platform/drive.h"
+#include "tests/support/temp_folder.h"
 
-#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -39,7 +39,7 @@ public:
     void writePicture(KioskKind kind, const std::string& baseName, int width, int height) const;
 
 private:
-    QTemporaryDir dir_;
+    const TempFolder dir_;
     std::filesystem::path root_;
 };
 

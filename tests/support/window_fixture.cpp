@@ -60,8 +60,7 @@ StationModel WindowFixture::station(const std::string& name) {
     return m;
 }
 
-WindowFixture::WindowFixture()
-    : drive(dir.path().toStdString()), clock(clockAt(2024, 1, 6, 7, 10, 0, 0)) {
+WindowFixture::WindowFixture() : drive(dir.path()), clock(clockAt(2024, 1, 6, 7, 10, 0, 0)) {
     std::filesystem::create_directories(stationFolder() / "old");
     std::filesystem::create_directories(pictureFolder());
     std::filesystem::create_directories(drive.folder(folders::sounds));

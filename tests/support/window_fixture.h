@@ -4,9 +4,8 @@
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "tests/support/temp_folder.h"
 #include "window/station.h"
-
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <string>
@@ -24,7 +23,7 @@ struct WindowFixture {
     std::filesystem::path pictureFolder() const;
     StationServices services() { return {drive, clock, ticks, sound}; }
 
-    QTemporaryDir dir;
+    const TempFolder dir;
     Drive drive;
     FixedWallClock clock;
     ManualTickCounter ticks{5000};

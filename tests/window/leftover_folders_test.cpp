@@ -1,32 +1,40 @@
+#include "tests/support/temp_folder.h"
+
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
-// The tests that end the program do so in child processes; a run of them, pointed at a
-// temporary folder of its own, leaves that folder empty.
-TEST(LeftoverFolders, TestsThatEndTheProgramLeaveNoTemporaryFolder) {
-    // Qt keeps its runtime folder in the temporary folder unless told otherwise.
-    const QTemporaryDir temp, runtime;
-    ASSERT_TRUE(temp.isValid() && runtime.isValid());
+// Both kinds of tests that could leave temporary folders behind, run in a child process whose
+// temporary folder is one of this test's own, leave that folder empty: the tests that end the
+// program (in death-test children that run no destructors) and those that write file names
+// in code page 932 (which QTemporaryDir cannot remove).
+TEST(LeftoverFolders, TestsThatMakeTemporaryFoldersLeaveNone) {
+    constexpr int kTimeLimitMs = 120'000;
+    const TempFolder temp;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", temp.path());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("TMPDIR", QFile::decodeName(QByteArray::fromStdString(temp.path())));
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StationWindowEnd.*"});
-    ASSERT_TRUE(run.waitForFinished(-1)) << run.errorString().toStdString();
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=StationWindowEnd.*:StationChooser.NamesInCodePage932*"});
+    ASSERT_TRUE(run.waitForFinished(kTimeLimitMs))
+        << "no end within " << kTimeLimitMs << " ms: " << run.errorString().toStdString();
     const std::string output = run.readAll().toStdString();
+    ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << output;
     ASSERT_EQ(run.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    ASSERT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
 
-    const QStringList left =
-        QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    std::string left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        left += entry.path().filename().native() + " ";
+    EXPECT_EQ(left, "");
 }
 
 } // namespace

@@ -290,16 +290,19 @@ TEST(StationChooser, BoardingWithNothingSelectedDoesNothing) {
 
 TEST(StationChooser, NamesInCodePage932AreListedReadablyAndTheStationStartsFromThem) {
     // The station file "新駅.CSV" and the pictures and sounds it names lie on disk under code
-    // page 932 names; the station file names them as its reader gives them, in UTF-8.
+    // page 932 names; the station file names them as its reader gives them, in UTF-8. The
+    // names "ﾃｽ" and "ﾅｶ" in code page 932 are valid UTF-8 as well ("ý" and "Ŷ").
     WindowFixture f;
     StationModel station = WindowFixture::station("新駅");
+    station.scene.layers[5].imageName = "ﾃｽ";
     for (int t = 1; t <= 2; ++t)
         for (TrainType& type : station.timetable(t).trainTypes) {
             type.stopSound = "警笛";
             type.departWarnSound = "発車";
-            type.timedSound = "駅";
+            type.timedSound = t == 1 ? "駅" : "ﾅｶ";
         }
     writeStationFile(f.stationFolder(), "\x90\x56\x89\x77.CSV", station);
+    std::filesystem::copy_file(f.pictureFolder() / "層.bmp", f.pictureFolder() / "\xC3\xBD.bmp");
     const std::pair<const char*, const char*> pictures[] = {
         {"背景", "\x94\x77\x8C\x69"}, {"覆い", "\x95\xA2\x82\xA2"},           {"層", "\x91\x77"},
         {"電車", "\x93\x64\x8E\xD4"}, {"電車開", "\x93\x64\x8E\xD4\x8A\x4A"},
@@ -309,7 +312,8 @@ TEST(StationChooser, NamesInCodePage932AreListedReadablyAndTheStationStartsFromT
                                 f.pictureFolder() / (std::string(cp932) + ".bmp"));
     const std::filesystem::path sounds = f.drive.folder(folders::sounds);
     const std::set<std::filesystem::path> soundFiles = {
-        sounds / "\x8C\x78\x93\x4A.wav", sounds / "\x94\xAD\x8E\xD4.wav", sounds / "\x89\x77.wav"};
+        sounds / "\x8C\x78\x93\x4A.wav", sounds / "\x94\xAD\x8E\xD4.wav", sounds / "\x89\x77.wav",
+        sounds / "\xC5\xB6.wav"};
     for (const std::filesystem::path& file : soundFiles)
         std::ofstream(file) << "RIFF";
 
