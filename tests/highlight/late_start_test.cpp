@@ -1,0 +1,140 @@
+#include "boards/mark_cells.h"
+#include "boards/minute_cells.h"
+#include "core/schedule.h"
+#include "highlight/initial_highlight.h"
+#include "highlight/passed_slots.h"
+#include "pass_driver.h"
+#include "tests/support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A station started at any second of the last two hour rows' hours shows the pairs that the
+// same station shows at that second when it has run since 03:00:00, and in the last row's hour
+// at most one pair per board. Hours r + 3: row 21 is 24, row 22 is 25; times rise, with empty
+// pairs between trains.
+struct LateCase {
+    const char* name;
+    std::function<void(HighlightStation&)> trains;
+};
+
+void PrintTo(const LateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Rows 1..20 of both boards: trains at :10, :30 and :50, then an empty pair.
+void earlierRows(HighlightStation& s) {
+    for (int t = 1; t <= 2; ++t)
+        for (int row = 1; row <= 20; ++row)
+            s.trains(t, row, 1, 3, row + 3, 10, 20);
+}
+
+const LateCase kLateCases[] = {
+    {"gaps within and between page groups",
+     [](HighlightStation& s) {
+         earlierRows(s);
+         s.trains(1, 21, 1, 4, 24, 0, 5);
+         s.trains(1, 21, 6, 9, 24, 20, 5);
+         s.train(1, 21, 30, 24, 50);
+         s.trains(1, 22, 1, 2, 25, 3, 3);
+         s.trains(1, 22, 4, 5, 25, 10, 2);
+         s.trains(1, 22, 7, 12, 25, 20, 2);
+         s.trains(1, 22, 18, 19, 25, 40, 1);
+         s.trains(1, 22, 24, 30, 25, 50, 1);
+
+         s.trains(2, 21, 1, 30, 24, 0, 2);
+         s.trains(2, 22, 2, 6, 25, 5, 5);
+         s.trains(2, 22, 8, 10, 25, 40, 5);
+     }},
+    {"an empty row 22 and an empty row 21",
+     [](HighlightStation& s) {
+         earlierRows(s);
+         s.trains(1, 21, 1, 30, 24, 0, 2);
+         s.trains(2, 22, 1, 30, 25, 0, 2);
+     }},
+    {"row 22 from minute 00 after a gap in row 21",
+     [](HighlightStation& s) {
+         earlierRows(s);
+         s.trains(1, 21, 1, 3, 24, 10, 20);
+         s.trains(1, 22, 1, 3, 25, 0, 1);
+         s.trains(1, 22, 5, 6, 25, 30, 1);
+         s.train(1, 22, 29, 25, 59);
+
+         s.trains(2, 21, 1, 12, 24, 0, 5);
+         s.trains(2, 22, 1, 29, 25, 0, 2);
+     }},
+};
+
+// The start-up sequence of the same station at `now`: every pair normal, the passed-slot
+// records at their start values and both bars at 0, then the highlight steps.
+void startUp(HighlightStation& s, double now) {
+    s.model.nowSeconds = now;
+    for (int t = 1; t <= 2; ++t) {
+        resetBoardMarkColours(s.cells, t);
+        resetBoardMinuteColours(s.cells, t);
+        TimetableState& state = s.model.timetable(t).state;
+        state.passedIndexByPage = {};
+        state.passedSlotByPage.fill(1);
+        s.scroll.setValue(horizontalBar(t), 0);
+        s.scroll.setValue(verticalBar(t), 0);
+    }
+    for (int t = 1; t <= 2; ++t)
+        computePassedSlots(s.model, t);
+    for (int t = 1; t <= 2; ++t)
+        initNextTrainHighlight(s.model, s.cells, s.scroll, t);
+}
+
+// A pair that the running board shows and a start-up leaves unpainted: the pair of the train
+// that leaves in the next second, or the day's last pair in the two minutes after its train.
+bool shownOnlyWhenRunning(const Timetable& tt, const CellStore& cells, int t, const Pair& pair,
+                          double now) {
+    const auto [row, column] = pair;
+    const double leaves = scheduledSecondOfColumn(tt, row, column);
+    const bool lastPair =
+        row == kRows && column == kColumns && !cells.pairEmpty(t, row, column - 1);
+    return leaves == now + 1 || (lastPair && leaves <= now && now < leaves + 120);
+}
+
+class LateStart : public testing::TestWithParam<LateCase> {};
+
+TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
+    HighlightStation running;
+    GetParam().trains(running);
+    running.fillBoards();
+    HighlightStation started = running;
+    startUp(running, at(3, 0));
+    PassDriver driver(running, at(3, 0), PassDriver::Passes::OnePerSecond);
+
+    for (double now = at(24, 0); now < at(26, 0); ++now) {
+        driver.runThrough(now);
+        startUp(started, now);
+        for (int t = 1; t <= 2; ++t) {
+            SCOPED_TRACE(testing::Message() << "board " << t << " at " << now);
+            const Pairs shown = running.highlighted(t);
+            const Pairs placed = started.highlighted(t);
+            if (now >= at(25, 0)) {
+                EXPECT_LE(placed.size(), 1U);
+            }
+            for (const Pair& pair : placed) {
+                EXPECT_TRUE(shown.contains(pair))
+                    << "(" << pair.first << ", " << pair.second << ") only after a start";
+            }
+            for (const Pair& pair : shown) {
+                if (!placed.contains(pair)) {
+                    EXPECT_TRUE(shownOnlyWhenRunning(running.model.timetable(t), running.cells, t,
+                                                     pair, now))
+                        << "(" << pair.first << ", " << pair.second << ") only when running";
+                }
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateStart, testing::ValuesIn(kLateCases), caseName<LateCase>);
+
+} // namespace
