@@ -1,5 +1,3 @@
-#include "boards/mark_cells.h"
-#include "boards/minute_cells.h"
 #include "core/schedule.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
@@ -8,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -33,7 +32,10 @@ void earlierRows(HighlightStation& s) {
 }
 
 const LateCase kLateCases[] = {
-    {"gaps within and between page groups",
+    // Board 1: gaps within and between page groups, row 21's column 30 before a train in
+    // (22, 1), the day's last train in (22, 30). Board 2: row 21 full before an empty (22, 1),
+    // the day's last train before an empty pair.
+    {"gaps, column 30 to row 22, an empty first pair of row 22",
      [](HighlightStation& s) {
          earlierRows(s);
          s.trains(1, 21, 1, 4, 24, 0, 5);
@@ -49,13 +51,9 @@ const LateCase kLateCases[] = {
          s.trains(2, 22, 2, 6, 25, 5, 5);
          s.trains(2, 22, 8, 10, 25, 40, 5);
      }},
-    {"an empty row 22 and an empty row 21",
-     [](HighlightStation& s) {
-         earlierRows(s);
-         s.trains(1, 21, 1, 30, 24, 0, 2);
-         s.trains(2, 22, 1, 30, 25, 0, 2);
-     }},
-    {"row 22 from minute 00 after a gap in row 21",
+    // Board 1: a gap at the end of row 21, then row 22 from minute 00 with trains a minute
+    // apart and gaps. Board 2: row 21 empty, row 22 full up to 25:58.
+    {"an empty row 21, row 22 from minute 00",
      [](HighlightStation& s) {
          earlierRows(s);
          s.trains(1, 21, 1, 3, 24, 10, 20);
@@ -63,18 +61,43 @@ const LateCase kLateCases[] = {
          s.trains(1, 22, 5, 6, 25, 30, 1);
          s.train(1, 22, 29, 25, 59);
 
-         s.trains(2, 21, 1, 12, 24, 0, 5);
-         s.trains(2, 22, 1, 29, 25, 0, 2);
+         s.trains(2, 22, 1, 30, 25, 0, 2);
      }},
 };
 
-// The start-up sequence of the same station at `now`: every pair normal, the passed-slot
-// records at their start values and both bars at 0, then the highlight steps.
-void startUp(HighlightStation& s, double now) {
+// The orange pairs of both boards of a station, kept from the cells' changes instead of read
+// from all of their pairs every second. A pair counts by its mark cell.
+class OrangePairs {
+public:
+    explicit OrangePairs(CellStore& cells) : cells_(cells) {
+        cells_.setCellListener([this](const CellId& id) { changed(id); });
+    }
+    OrangePairs(const OrangePairs&) = delete;
+    OrangePairs& operator=(const OrangePairs&) = delete;
+
+    const Pairs& on(int t) const { return boards_[t - 1]; }
+
+private:
+    void changed(const CellId& id) {
+        if (id.kind != CellKind::Mark)
+            return;
+        Pairs& pairs = boards_[id.timetable - 1];
+        const Pair pair{id.row, id.index + 1};
+        if (cells_.cell(id).backColour == kHighlightColour)
+            pairs.insert(pair);
+        else
+            pairs.erase(pair);
+    }
+
+    CellStore& cells_;
+    std::array<Pairs, 2> boards_;
+};
+
+// The highlight steps of the start-up sequence at `now`, on boards in the normal cell colour:
+// the passed-slot records at their start values and both bars at 0 first.
+void placeHighlight(HighlightStation& s, double now) {
     s.model.nowSeconds = now;
     for (int t = 1; t <= 2; ++t) {
-        resetBoardMarkColours(s.cells, t);
-        resetBoardMinuteColours(s.cells, t);
         TimetableState& state = s.model.timetable(t).state;
         state.passedIndexByPage = {};
         state.passedSlotByPage.fill(1);
@@ -105,25 +128,30 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
     GetParam().trains(running);
     running.fillBoards();
     HighlightStation started = running;
-    startUp(running, at(3, 0));
+    const OrangePairs shown(running.cells);
+    const OrangePairs placed(started.cells);
+    placeHighlight(running, at(3, 0));
     PassDriver driver(running, at(3, 0), PassDriver::Passes::OnePerSecond);
 
     for (double now = at(24, 0); now < at(26, 0); ++now) {
         driver.runThrough(now);
-        startUp(started, now);
+        // The steps paint pairs only normal or orange: turning the orange ones normal gives
+        // the boards of a fresh start-up sequence.
+        for (int t = 1; t <= 2; ++t)
+            for (const auto& [row, column] : Pairs(placed.on(t)))
+                started.cells.paintPair(t, row, column - 1, kNormalCellColour);
+        placeHighlight(started, now);
         for (int t = 1; t <= 2; ++t) {
             SCOPED_TRACE(testing::Message() << "board " << t << " at " << now);
-            const Pairs shown = running.highlighted(t);
-            const Pairs placed = started.highlighted(t);
             if (now >= at(25, 0)) {
-                EXPECT_LE(placed.size(), 1U);
+                EXPECT_LE(placed.on(t).size(), 1U);
             }
-            for (const Pair& pair : placed) {
-                EXPECT_TRUE(shown.contains(pair))
+            for (const Pair& pair : placed.on(t)) {
+                EXPECT_TRUE(shown.on(t).contains(pair))
                     << "(" << pair.first << ", " << pair.second << ") only after a start";
             }
-            for (const Pair& pair : shown) {
-                if (!placed.contains(pair)) {
+            for (const Pair& pair : shown.on(t)) {
+                if (!placed.on(t).contains(pair)) {
                     EXPECT_TRUE(shownOnlyWhenRunning(running.model.timetable(t), running.cells, t,
                                                      pair, now))
                         << "(" << pair.first << ", " << pair.second << ") only when running";
@@ -132,6 +160,10 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
             if (HasFailure())
                 return;
         }
+    }
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_EQ(shown.on(t), running.highlighted(t)) << "board " << t;
+        EXPECT_EQ(placed.on(t), started.highlighted(t)) << "board " << t;
     }
 }
 
