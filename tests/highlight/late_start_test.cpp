@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -110,6 +111,19 @@ void placeHighlight(HighlightStation& s, double now) {
         initNextTrainHighlight(s.model, s.cells, s.scroll, t);
 }
 
+// The seconds in which a run-time rule of either board can act: 03:00:00, the scheduled second
+// of every slot and two minutes after that of the day's last slot.
+std::set<double> ruleSeconds(const StationModel& model) {
+    std::set<double> seconds{at(3, 0)};
+    for (int t = 1; t <= 2; ++t) {
+        const Timetable& tt = model.timetable(t);
+        forEachSlot(
+            [&](int row, int column) { seconds.insert(scheduledSecondOfColumn(tt, row, column)); });
+        seconds.insert(scheduledSecondOfColumn(tt, kRows, kColumns) + 120);
+    }
+    return seconds;
+}
+
 // A pair that the running board shows and a start-up leaves unpainted: the pair of the train
 // that leaves in the next second, or the day's last pair in the two minutes after its train.
 bool shownOnlyWhenRunning(const Timetable& tt, const CellStore& cells, int t, const Pair& pair,
@@ -132,6 +146,16 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
     const OrangePairs placed(started.cells);
     placeHighlight(running, at(3, 0));
     PassDriver driver(running, at(3, 0), PassDriver::Passes::OnePerSecond);
+    // Before row 21's hour the loop runs only in the seconds in which a rule can act, as if a
+    // modal window held it in between; its passes in the other seconds would change nothing.
+    const std::set<double> acting = ruleSeconds(running.model);
+    driver.runThrough(at(3, 0));
+    while (driver.now() < at(24, 0) - 1) {
+        if (acting.contains(driver.now() + 1))
+            driver.runThrough(driver.now() + 1);
+        else
+            driver.skipSecond();
+    }
 
     for (double now = at(24, 0); now < at(26, 0); ++now) {
         driver.runThrough(now);
@@ -142,19 +166,21 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
                 started.cells.paintPair(t, row, column - 1, kNormalCellColour);
         placeHighlight(started, now);
         for (int t = 1; t <= 2; ++t) {
-            SCOPED_TRACE(testing::Message() << "board " << t << " at " << now);
+            // The messages are made only on failure: no trace object every second.
             if (now >= at(25, 0)) {
-                EXPECT_LE(placed.on(t).size(), 1U);
+                EXPECT_LE(placed.on(t).size(), 1U) << "board " << t << " at " << now;
             }
             for (const Pair& pair : placed.on(t)) {
                 EXPECT_TRUE(shown.on(t).contains(pair))
-                    << "(" << pair.first << ", " << pair.second << ") only after a start";
+                    << "board " << t << " at " << now << ": (" << pair.first << ", " << pair.second
+                    << ") only after a start";
             }
             for (const Pair& pair : shown.on(t)) {
                 if (!placed.on(t).contains(pair)) {
                     EXPECT_TRUE(shownOnlyWhenRunning(running.model.timetable(t), running.cells, t,
                                                      pair, now))
-                        << "(" << pair.first << ", " << pair.second << ") only when running";
+                        << "board " << t << " at " << now << ": (" << pair.first << ", "
+                        << pair.second << ") only when running";
                 }
             }
             if (HasFailure())
