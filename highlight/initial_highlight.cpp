@@ -8,7 +8,7 @@
 
 namespace {
 
-// The last windows of the day end here, 26:00:00, instead of before a next train.
+// Windows of the end of the day that wait for no next train run to 26:00:00.
 constexpr double kEndOfDay = 93600;
 // Bar values that show timetable pages 2..5 and the lower hour rows 9..22.
 constexpr std::array<int, kPages + 1> kPageScroll = {0, 0, -5808, -11506, -17204, -23000};
@@ -83,7 +83,8 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
     for (int row = 1; row <= kRows; ++row) {
         const bool lastRow = row == kRows;
         const bool lower = row >= kFirstLowerRow;
-        // Column 1 of the next row; the last row has none and its windows run to the day's end.
+        // Column 1 of the next row; the last row has none, and its next-row windows run to the
+        // day's end.
         const std::optional<Slot> nextRowSlot =
             lastRow ? std::nullopt : std::optional<Slot>(Slot{row + 1, 1});
         const double nextRowTo = lastRow ? kEndOfDay : before(row + 1, minuteOf(row + 1, 1));
@@ -92,12 +93,8 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
         if (placement.empty(row, 2))
             placement.apply({from1, nextRowTo, {row, 1}, nextRowSlot, 1, lower});
         else
-            placement.apply({from1,
-                             lastRow ? kEndOfDay : before(row, minuteOf(row, 2)),
-                             {row, 1},
-                             Slot{row, 2},
-                             1,
-                             lower});
+            placement.apply(
+                {from1, before(row, minuteOf(row, 2)), {row, 1}, Slot{row, 2}, 1, lower});
 
         for (int page = 1; page <= kPages; ++page) {
             const int g = state.passedIndexByPage[page][row];
@@ -112,7 +109,7 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
                 placement.apply({from, nextRowTo, {row, column}, nextRowSlot, 1, lower});
             else
                 placement.apply({from,
-                                 lastRow ? kEndOfDay : before(row, tt.minutes[g + 1]),
+                                 before(row, tt.minutes[g + 1]),
                                  {row, column},
                                  Slot{row, column + 1},
                                  page,
@@ -133,15 +130,10 @@ void initNextTrainHighlight(const StationModel& model, CellStore& cells, BoardSc
                              1,
                              lower30});
         else
-            placement.apply({from30,
-                             dayEnds ? kEndOfDay : nextRowTo,
-                             {row, kColumns},
-                             nextRowSlot,
-                             1,
-                             lower30});
+            placement.apply({from30, nextRowTo, {row, kColumns}, nextRowSlot, 1, lower30});
     }
 
-    // The day's last pair keeps its highlight two minutes after its train.
+    // The day's last pair is normal from two minutes after its train, as on the running board.
     placement.apply({scheduledSecondOfColumn(tt, kRows, kColumns) + 120,
                      kEndOfDay,
                      {kRows, kColumns},

@@ -181,22 +181,30 @@ const InitCase kInitCases[] = {
      {{{5, 9}}, {{5, 8}}, kPage2}},
 
     // Row 22 with trains at 25:05, 25:20 and 25:40.
-    {"row 22: the windows run to the end of the day",
+    {"row 22: only the pair after the last train that has left",
      [](HighlightStation& s) {
          s.train(1, 22, 1, 25, 5);
          s.train(1, 22, 2, 25, 20);
          s.train(1, 22, 3, 25, 40);
      },
      at(25, 30),
-     {{{22, 3}}, {{22, 1}, {22, 2}, {22, 30}}, 0, kLower}},
-    {"row 22 after its last train",
+     {{{22, 3}}, {{22, 2}, {22, 30}}, 0, kLower}},
+    {"row 22 in the last second before a train: nothing highlighted",
+     [](HighlightStation& s) {
+         s.train(1, 22, 1, 25, 5);
+         s.train(1, 22, 2, 25, 20);
+         s.train(1, 22, 3, 25, 40);
+     },
+     at(25, 39, 59),
+     {{}, {{22, 30}}, 0, kLower}},
+    {"row 22 after its last train: nothing highlighted",
      [](HighlightStation& s) {
          s.train(1, 22, 1, 25, 5);
          s.train(1, 22, 2, 25, 20);
          s.train(1, 22, 3, 25, 40);
      },
      at(25, 45),
-     {{{22, 2}}, {{22, 1}, {22, 3}, {22, 30}}, 0, kLower}},
+     {{}, {{22, 3}, {22, 30}}, 0, kLower}},
     {"from 26:00:00 nothing matches",
      [](HighlightStation& s) {
          s.train(1, 22, 1, 25, 5);
@@ -205,37 +213,42 @@ const InitCase kInitCases[] = {
      },
      at(26, 0),
      {}},
-    {"row 22 with several highlights",
+    {"row 22: one highlight, on page 2",
      [](HighlightStation& s) { s.trains(1, 22, 1, 8, 25, 1, 2); },
      at(25, 14),
-     {{{22, 2}, {22, 6}, {22, 8}}, {{22, 1}, {22, 5}, {22, 7}, {22, 30}}, kPage2, kLower}},
-    {"row 22 full: every page step, the last scroll stays",
+     {{{22, 8}}, {{22, 7}, {22, 30}}, kPage2, kLower}},
+    {"row 22 full: page step 5 before the last train",
+     [](HighlightStation& s) { s.trains(1, 22, 1, 30, 25, 0, 1); },
+     at(25, 28, 58),
+     {{{22, 30}}, {{22, 29}}, kPage5, kLower}},
+    {"row 22 full: from the last train's second no step matches",
      [](HighlightStation& s) { s.trains(1, 22, 1, 30, 25, 0, 1); },
      at(25, 30),
-     {{{22, 2}, {22, 6}, {22, 12}, {22, 18}, {22, 24}, {22, 30}},
-      {{22, 1}, {22, 5}, {22, 11}, {22, 17}, {22, 23}, {22, 29}},
-      kPage5,
-      kLower}},
+     {}},
     {"row 22 full: its last pair turns normal 120 s after its train",
      [](HighlightStation& s) { s.trains(1, 22, 1, 30, 25, 0, 1); },
      at(25, 31),
-     {{{22, 2}, {22, 6}, {22, 12}, {22, 18}, {22, 24}},
-      {{22, 1}, {22, 5}, {22, 11}, {22, 17}, {22, 23}, {22, 29}, {22, 30}},
-      kPage5,
-      kLower}},
+     {{}, {{22, 30}}, 0, kLower}},
     {"row 22 full at 26:30:00",
      [](HighlightStation& s) { s.trains(1, 22, 1, 30, 25, 0, 1); },
      at(26, 30),
      {}},
 
     // Row 21 full (24:00, 24:02 .. 24:58).
-    {"row 21's column 30 has no last-second gap",
+    {"row 21's column 30 to row 22's first train",
+     [](HighlightStation& s) {
+         s.trains(1, 21, 1, 30, 24, 0, 2);
+         s.train(1, 22, 1, 25, 30);
+     },
+     at(25, 29, 58),
+     {{{22, 1}}, {{21, 30}, {22, 30}}, 0, kLower}},
+    {"row 21's column 30 in the last second before row 22's first train",
      [](HighlightStation& s) {
          s.trains(1, 21, 1, 30, 24, 0, 2);
          s.train(1, 22, 1, 25, 30);
      },
      at(25, 29, 59),
-     {{{22, 1}}, {{21, 30}, {22, 30}}, 0, kLower}},
+     {{}, {{22, 30}}, 0, kLower}},
     {"row 21's column 30 before an empty row 22 only clears",
      [](HighlightStation& s) { s.trains(1, 21, 1, 30, 24, 0, 2); },
      at(24, 59),
@@ -245,8 +258,15 @@ const InitCase kInitCases[] = {
          s.trains(1, 21, 1, 30, 24, 0, 2);
          s.train(1, 22, 1, 25, 0);
      },
-     at(24, 59, 59),
+     at(24, 59, 58),
      {{{22, 1}}, {{21, 30}}, 0, kLower}},
+    {"row 21's column 30 a second before 25:00: nothing matches, nothing scrolls",
+     [](HighlightStation& s) {
+         s.trains(1, 21, 1, 30, 24, 0, 2);
+         s.train(1, 22, 1, 25, 0);
+     },
+     at(24, 59, 59),
+     {}},
 
     {"a first train at minute 00, on both boards",
      [](HighlightStation& s) {
@@ -267,7 +287,7 @@ const InitCase kInitCases[] = {
          s.trains(1, 22, 1, 4, 2, 5, 5);
      },
      at(8, 25),
-     {{{6, 1}, {22, 2}}, {{5, 4}, {22, 1}, {22, 4}, {22, 30}}, 0, kLower}},
+     {{{6, 1}}, {{5, 4}, {22, 4}, {22, 30}}, 0, kLower}},
 
     // Row 8 with trains in columns 1..20 at 11:00, 11:03 .. 11:57.
     {"page step 3",
@@ -290,17 +310,14 @@ const InitCase kInitCases[] = {
      },
      at(11, 40),
      {{{8, 15}}, {{8, 14}, {22, 1}, {22, 30}}, kPage3, kLower}},
-    {"hours that do not rise: row 22's page step 2 scrolls last",
+    {"hours that do not rise: row 22's column decides row 8's pairs",
      [](HighlightStation& s) {
          hoursThatDoNotRise(s);
          s.trains(1, 8, 1, 20, 11, 0, 3);
          s.trains(1, 22, 1, 13, 2, 0, 2);
      },
      at(11, 40),
-     {{{8, 14}, {22, 2}, {22, 6}, {22, 12}},
-      {{8, 13}, {22, 1}, {22, 5}, {22, 11}, {22, 13}, {22, 30}},
-      kPage2,
-      kLower}},
+     {{{8, 14}}, {{8, 13}, {22, 13}, {22, 30}}, kPage3, kLower}},
     {"each board scrolls itself",
      [](HighlightStation& s) {
          s.trains(1, 8, 1, 20, 11, 0, 3);
@@ -376,14 +393,14 @@ const InitCase kInitCases[] = {
      },
      at(18, 30),
      {{{16, 1}}, {{14, 30}, {15, 1}}, 0, kLower}},
-    {"row 22 every 5 minutes: page step 2 writes last",
+    {"row 22 every 5 minutes: page step 2",
      [](HighlightStation& s) { s.trains(1, 22, 1, 10, 25, 0, 5); },
      at(25, 37),
-     {{{22, 2}, {22, 6}, {22, 9}}, {{22, 1}, {22, 5}, {22, 8}, {22, 30}}, kPage2, kLower}},
+     {{{22, 9}}, {{22, 8}, {22, 30}}, kPage2, kLower}},
     {"row 22 every 5 minutes, after its last train",
      [](HighlightStation& s) { s.trains(1, 22, 1, 10, 25, 0, 5); },
      at(25, 50),
-     {{{22, 2}, {22, 6}}, {{22, 1}, {22, 5}, {22, 10}, {22, 30}}, 0, kLower}},
+     {{}, {{22, 10}, {22, 30}}, 0, kLower}},
     {"the final block alone scrolls the board down",
      [](HighlightStation& s) {
          hoursThatDoNotRise(s);

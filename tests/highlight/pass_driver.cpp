@@ -9,6 +9,7 @@
 namespace {
 constexpr std::uint32_t kPassMs = 10;
 constexpr std::uint32_t kLatchOnlyPassMs = 200;
+constexpr std::uint32_t kOnePerSecondPassMs = 1000;
 constexpr double kFirstSecond = 10800; // 03:00:00
 constexpr double kLastSecond = 97199;  // 26:59:59
 constexpr int kSecondsOfDay = 86400;
@@ -16,7 +17,9 @@ constexpr int kSecondsOfDay = 86400;
 
 PassDriver::PassDriver(HighlightStation& station, double firstSecond, Passes passes)
     : station_(station), gated_(passes == Passes::Full),
-      passMs_(passes == Passes::Full ? kPassMs : kLatchOnlyPassMs) {
+      passMs_(passes == Passes::Full        ? kPassMs
+              : passes == Passes::LatchOnly ? kLatchOnlyPassMs
+                                            : kOnePerSecondPassMs) {
     station_.model.nowSeconds = firstSecond;
     startGate(station_.model, ticks_.ticks());
 }

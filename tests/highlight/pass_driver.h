@@ -12,8 +12,9 @@
 class PassDriver {
 public:
     // Full: the main loop's passes. LatchOnly: five passes a second without the gated group,
-    // for the exact-second rules, which repeat on every pass of their second.
-    enum class Passes { Full, LatchOnly };
+    // for the exact-second rules, which repeat on every pass of their second. OnePerSecond: one
+    // such pass a second, for runs over whole hours.
+    enum class Passes { Full, LatchOnly, OnePerSecond };
 
     PassDriver(HighlightStation& station, double firstSecond, Passes passes = Passes::Full);
 
