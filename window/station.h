@@ -53,8 +53,10 @@ public:
     void enterMainLoop();
     // Whether the loop may make a pass (stopLoopFlag is not true).
     bool loopRuns() const;
-    // One pass of the main loop, without its yield. Returns the areas of the back buffer it
-    // composed: the scene view has to show them anew.
+    // One pass of the main loop, without its yield. When whole seconds went by since the
+    // previous pass, the station is first brought up to the pass's second as a start at that
+    // second would bring it, from what it has loaded and with the boards' scroll kept.
+    // Returns the areas of the back buffer it composed: the scene view has to show them anew.
     std::vector<PixelRect> pass();
 
     StationModel& model() { return model_; }
@@ -66,9 +68,14 @@ public:
 
 private:
     void fillHeaders(const ClockReading& today);
+    void fillBoards();
     void setInitialRunState();
-    void setUpBoards();
-    void setUpTrainsAndHighlight();
+    // The steps of the start-up that derive the station's state from nowSeconds, in their
+    // order: the initial run-time state of both timetables, the colour resets of both boards,
+    // the sprite positions, the start-up trains, the passed slots and the next-train
+    // highlights, whose scroll goes to `highlightScroll`.
+    void deriveFromClock(BoardScroll& highlightScroll);
+    void catchUpWithClock();
 
     StationServices services_;
     StationModel model_;
