@@ -67,9 +67,23 @@ void Station::fillHeaders(const ClockReading& today) {
     headers_.text5[6] = right.hourStripCaption;
     headers_.text5[5] = right.boardCaption;
     headers_.text5[2] = model_.footerText;
+    showCalendarDate(today);
+}
+
+// Weekday and date are those of the calendar, not of the service day: at 00:30 the new date
+// shows while the clock counts hour 24.
+void Station::showCalendarDate(const ClockReading& today) {
+    dateShown_ = today;
     model_.weekdayNumber = std::int16_t(today.weekday);
     headers_.text5[3] = weekdayText(model_.weekdayNumber);
     headers_.text5[4] = dateText(today.year, today.month, today.day);
+}
+
+bool Station::followCalendar(const ClockReading& now) {
+    if (sameCalendarDate(now, dateShown_))
+        return false;
+    showCalendarDate(now);
+    return true;
 }
 
 void Station::fillBoards() {

@@ -51,6 +51,10 @@ public:
     // Entry of the main loop, and its return after a modal window held it: the gate's grid
     // starts now.
     void enterMainLoop();
+    // At a clock tick: when `now` falls on another calendar date than the header shows, the
+    // header and weekdayNumber take that date as the start-up sequence gives them, and the
+    // result is true.
+    bool followCalendar(const ClockReading& now);
     // Whether the loop may make a pass (stopLoopFlag is not true).
     bool loopRuns() const;
     // One pass of the main loop, without its yield. When whole seconds went by since the
@@ -68,6 +72,7 @@ public:
 
 private:
     void fillHeaders(const ClockReading& today);
+    void showCalendarDate(const ClockReading& today);
     void fillBoards();
     void setInitialRunState();
     // The steps of the start-up that derive the station's state from nowSeconds, in their
@@ -83,6 +88,7 @@ private:
     BoardScroll scroll_;
     SceneSurfaces surfaces_;
     HeaderTexts headers_;
+    ClockReading dateShown_;
     PictureCache pictures_;
     TrainContext trains_;
     int sceneWidth_ = kBackBufferWidth;
