@@ -116,6 +116,8 @@ struct StationModel {
     std::int32_t passTick = 0;
     std::int32_t gateElapsed = 0;
     std::int16_t stopLoopFlag = 0;
+    // nowSeconds of the loop's previous pass; before the first, the second of the start-up.
+    double previousPassSecond = 0;
 
     std::shared_ptr<SoundDevice> directSound;
     std::array<std::shared_ptr<SoundBuffer>, kSoundBankSize> soundBank;

@@ -1,6 +1,7 @@
 #include "window/main_loop_pass.h"
 
 #include "core/main_loop_gate.h"
+#include "core/missed_seconds.h"
 #include "core/scene_refresh.h"
 #include "core/service_clock.h"
 #include "core/sound_requests.h"
@@ -9,10 +10,13 @@
 #include "trains/arriving_train_pick.h"
 
 std::vector<PixelRect> runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
-                               int sceneColumns) {
+                               int sceneColumns, const std::function<void()>& catchUp) {
     StationModel& model = trains.model;
     beginPass(model, ticks.ticks());
     updateNowSeconds(model);
+    if (secondsMissed(model.previousPassSecond, model.nowSeconds))
+        catchUp();
+    model.previousPassSecond = model.nowSeconds;
     beginSoundPass(model);
     for (int t = 1; t <= 2; ++t)
         pickArrivingTrain(trains, t);

@@ -69,6 +69,12 @@ QLineEdit* headerLine(QWidget* parent, const QString& name, const TwipsRect& pla
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+void showLine(QLineEdit* box, const QString& text) {
+    // A line box keeps a margin of 2 pixels on each side.
+    box->setFont(fittingFont(headerFont(), text, box->contentsRect().width() - 4));
+    box->setText(text);
+}
 } // namespace
 
 Quorral2::Quorral2(StationServices services, std::function<void()> showChooser)
@@ -188,11 +194,6 @@ void Quorral2::loadStation(const std::filesystem::path& fileName) {
 
 void Quorral2::showHeaders() {
     const HeaderTexts& headers = station_.headers();
-    const auto showLine = [](QLineEdit* box, const QString& text) {
-        // A line box keeps a margin of 2 pixels on each side.
-        box->setFont(fittingFont(headerFont(), text, box->contentsRect().width() - 4));
-        box->setText(text);
-    };
     showLine(text4_, qText(headers.text4));
     for (int i = 0; i < int(text5_.size()); ++i) {
         if (auto* line = qobject_cast<QLineEdit*>(text5_[i]))
@@ -202,11 +203,19 @@ void Quorral2::showHeaders() {
     }
 }
 
+void Quorral2::showCalendarDate() {
+    for (int box : {3, 4})
+        showLine(static_cast<QLineEdit*>(text5_[box]), qText(station_.headers().text5[box]));
+}
+
 void Quorral2::tmcTick() {
-    const ClockFace face = tickClock(station_.model(), station_.services().clock.now());
+    const ClockReading now = station_.services().clock.now();
+    const ClockFace face = tickClock(station_.model(), now);
     label2_->setText(qText(face.timeText));
     digital_->showTime(qText(face.hourDigits), qText(face.minuteDigits), qText(face.secondDigits));
     analog_->showHands(face.hands);
+    if (station_.followCalendar(now))
+        showCalendarDate();
 }
 
 void Quorral2::runPass() {

@@ -48,6 +48,7 @@ private:
     void buildHeader(QWidget* client);
     void buildMenus();
     void showHeaders();
+    void showCalendarDate();
     void tmcTick();
     void runPass();
 

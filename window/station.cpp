@@ -35,6 +35,7 @@ void Station::startUp(const std::filesystem::path& fileName, int sceneHeight, in
     const ClockReading now = services_.clock.now();
     readClockValues(model_, now);
     updateNowSeconds(model_);
+    model_.previousPassSecond = model_.nowSeconds;
 
     const auto stationFolder = services_.drive.folder(folders::stations);
     const auto file = fileName.empty() ? stationFolder : stationFolder / fileName;
@@ -49,13 +50,11 @@ void Station::startUp(const std::filesystem::path& fileName, int sceneHeight, in
     fillHeaders(now);
     fixUpStationData(model_);
     checkScheduleHours(model_, file);
-    setInitialRunState();
-    setUpBoards();
+    fillBoards();
     loadSceneLayers(model_, surfaces_, services_.drive);
     buildTrainImagePaths(model_, services_.drive);
-    resetSpritePositions(model_);
     loadSoundBank(model_, services_.sound, services_.drive);
-    setUpTrainsAndHighlight();
+    deriveFromClock(scroll_);
     model_.stopLoopFlag = 0;
 }
 
@@ -68,9 +67,33 @@ void Station::fillHeaders(const ClockReading& today) {
     headers_.text5[6] = right.hourStripCaption;
     headers_.text5[5] = right.boardCaption;
     headers_.text5[2] = model_.footerText;
+    showCalendarDate(today);
+}
+
+// Weekday and date are those of the calendar, not of the service day: at 00:30 the new date
+// shows while the clock counts hour 24.
+void Station::showCalendarDate(const ClockReading& today) {
+    dateShown_ = today;
     model_.weekdayNumber = std::int16_t(today.weekday);
     headers_.text5[3] = weekdayText(model_.weekdayNumber);
     headers_.text5[4] = dateText(today.year, today.month, today.day);
+}
+
+bool Station::followCalendar(const ClockReading& now) {
+    if (sameCalendarDate(now, dateShown_))
+        return false;
+    showCalendarDate(now);
+    return true;
+}
+
+void Station::fillBoards() {
+    fillHourLabels(model_, cells_);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMarks(model_, cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        fillBoardMinutes(model_, cells_, t);
+    for (int t = 1; t <= 2; ++t)
+        blankEmptySlots(cells_, t);
 }
 
 void Station::setInitialRunState() {
@@ -87,27 +110,31 @@ void Station::setInitialRunState() {
     }
 }
 
-void Station::setUpBoards() {
-    fillHourLabels(model_, cells_);
-    for (int t = 1; t <= 2; ++t)
-        fillBoardMarks(model_, cells_, t);
+void Station::deriveFromClock(BoardScroll& highlightScroll) {
+    setInitialRunState();
     for (int t = 1; t <= 2; ++t)
         resetBoardMarkColours(cells_, t);
     for (int t = 1; t <= 2; ++t)
         resetBoardMinuteColours(cells_, t);
-    for (int t = 1; t <= 2; ++t)
-        fillBoardMinutes(model_, cells_, t);
-    for (int t = 1; t <= 2; ++t)
-        blankEmptySlots(cells_, t);
-}
-
-void Station::setUpTrainsAndHighlight() {
+    resetSpritePositions(model_);
     for (int t = 1; t <= 2; ++t)
         placeStartupTrain(trains_, t);
     for (int t = 1; t <= 2; ++t)
         computePassedSlots(model_, t);
     for (int t = 1; t <= 2; ++t)
-        initNextTrainHighlight(model_, cells_, scroll_, t);
+        initNextTrainHighlight(model_, cells_, highlightScroll, t);
+}
+
+void Station::catchUpWithClock() {
+    // At a start every train stands still until the runner moves it; a speed kept from a road
+    // that the gap cut off would drive the train placed now away from its platform.
+    for (int t = 1; t <= 2; ++t)
+        model_.timetable(t).state.slotSpeed.fill(0);
+    // The boards stay where the user left them: the start-up highlight scrolls bars that
+    // nothing shows. The start-up trains read the clock values again, so the next pass takes
+    // that reading, as after a clock tick.
+    BoardScroll unseen;
+    deriveFromClock(unseen);
 }
 
 void Station::enterMainLoop() {
@@ -119,5 +146,5 @@ bool Station::loopRuns() const {
 }
 
 std::vector<PixelRect> Station::pass() {
-    return runPass(trains_, cells_, services_.ticks, sceneWidth_);
+    return runPass(trains_, cells_, services_.ticks, sceneWidth_, [this] { catchUpWithClock(); });
 }

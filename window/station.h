@@ -51,10 +51,16 @@ public:
     // Entry of the main loop, and its return after a modal window held it: the gate's grid
     // starts now.
     void enterMainLoop();
+    // At a clock tick: when `now` falls on another calendar date than the header shows, the
+    // header and weekdayNumber take that date as the start-up sequence gives them, and the
+    // result is true.
+    bool followCalendar(const ClockReading& now);
     // Whether the loop may make a pass (stopLoopFlag is not true).
     bool loopRuns() const;
-    // One pass of the main loop, without its yield. Returns the areas of the back buffer it
-    // composed: the scene view has to show them anew.
+    // One pass of the main loop, without its yield. When whole seconds went by since the
+    // previous pass, the station is first brought up to the pass's second as a start at that
+    // second would bring it, from what it has loaded and with the boards' scroll kept.
+    // Returns the areas of the back buffer it composed: the scene view has to show them anew.
     std::vector<PixelRect> pass();
 
     StationModel& model() { return model_; }
@@ -66,9 +72,15 @@ public:
 
 private:
     void fillHeaders(const ClockReading& today);
+    void showCalendarDate(const ClockReading& today);
+    void fillBoards();
     void setInitialRunState();
-    void setUpBoards();
-    void setUpTrainsAndHighlight();
+    // The steps of the start-up that derive the station's state from nowSeconds, in their
+    // order: the initial run-time state of both timetables, the colour resets of both boards,
+    // the sprite positions, the start-up trains, the passed slots and the next-train
+    // highlights, whose scroll goes to `highlightScroll`.
+    void deriveFromClock(BoardScroll& highlightScroll);
+    void catchUpWithClock();
 
     StationServices services_;
     StationModel model_;
@@ -76,6 +88,7 @@ private:
     BoardScroll scroll_;
     SceneSurfaces surfaces_;
     HeaderTexts headers_;
+    ClockReading dateShown_;
     PictureCache pictures_;
     TrainContext trains_;
     int sceneWidth_ = kBackBufferWidth;

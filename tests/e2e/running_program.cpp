@@ -2,12 +2,17 @@
 
 #include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
+#include "core/service_clock.h"
 #include "kiosk/chooser_lists.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -112,9 +117,19 @@ Quorral2& RunningProgram::window() const {
 
 void RunningProgram::nextSecond() {
     drive_.clock.advanceSeconds(1);
-    const int second = drive_.clock.now().second;
-    if (!eventsUntil([&] { return station().model().nowSecond == second; }))
-        throw std::runtime_error("no clock tick showed the next second");
+    waitForClockTick();
+}
+
+void RunningProgram::setClock(const ClockReading& reading) {
+    drive_.clock.set(reading);
+    waitForClockTick();
+}
+
+void RunningProgram::waitForClockTick() {
+    const ClockReading now = drive_.clock.now();
+    const double second = serviceSeconds(serviceHour(now.hour), now.minute, now.second);
+    if (!eventsUntil([&] { return station().model().nowSeconds == second; }))
+        throw std::runtime_error("no clock tick showed the clock's second");
 }
 
 void RunningProgram::nextPass(std::uint32_t ms) {
@@ -129,6 +144,19 @@ void RunningProgram::runSeconds(int seconds) {
         nextSecond();
         nextPass();
     }
+}
+
+void RunningProgram::holdWithMenu(const char* item, const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, [this, item = std::string(item), whileOpen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == &window()) {
+            ADD_FAILURE() << item << " opened no modal window";
+            return;
+        }
+        whileOpen();
+        modal->hide();
+    });
+    child<QAction>(window(), item).trigger();
 }
 
 QColor storedColour(std::uint32_t colour) {

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -66,14 +67,21 @@ public:
 
     // Moves the clock on by a second and waits for a clock tick to show it.
     void nextSecond();
+    // Sets the clock to `reading` and waits for a clock tick to show it.
+    void setClock(const ClockReading& reading);
     // Moves the tick counter on by `ms` and waits for the driver's next pass.
     void nextPass(std::uint32_t ms = 10);
     // That many times: the next second, then one pass in it.
     void runSeconds(int seconds);
+    // Triggers the menu item named `item`, whose window is modal, runs `whileOpen` once that
+    // window shows, then hides the window.
+    void holdWithMenu(const char* item, const std::function<void()>& whileOpen);
 
     ZorvaneStartup& chooser() { return *chooser_; }
 
 private:
+    void waitForClockTick();
+
     ProgramDrive& drive_;
     std::unique_ptr<ZorvaneStartup> chooser_;
 };

@@ -4,9 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,8 +65,9 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     EXPECT_EQ(newSounds.plays().back().path.stem(), "警1");
 }
 
-// The kiosk chooser is open from 10:19:58 to 10:20:01: the clocks run on, no pass runs, and
-// the departure second 10:20:00 is not applied afterwards: the highlight stays where it was.
+// The kiosk chooser is open from 10:19:58 to 10:20:01: the clocks run on and no pass runs.
+// The first pass after it brings the station up to 10:20:01 as a start then would: the
+// highlight has moved on from the 10:20 train to the 11:10 one.
 TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
     ProgramDrive drive;
     RunningProgram program(drive);
@@ -79,12 +78,9 @@ TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
     const long before = driver.passesMade();
     const double x = window.station().model().timetable(1).trainTypes[0].spriteX;
 
-    bool chooserModal = false;
     long passesWhileOpen = -1;
     QString secondWhileOpen;
-    QTimer::singleShot(0, [&] {
-        QWidget* chooser = QApplication::activeModalWidget();
-        chooserModal = chooser != nullptr && chooser != &window;
+    program.holdWithMenu("ekiben", [&] {
         for (int second = 0; second < 3; ++second) {
             program.nextSecond();
             drive.ticks.advance(300);
@@ -92,12 +88,8 @@ TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
         processEventsFor(40);
         passesWhileOpen = driver.passesMade();
         secondWhileOpen = window.findChild<QLabel*>("AcumeByoLabel")->text();
-        if (chooser != nullptr)
-            chooser->hide();
     });
-    window.findChild<QAction*>("ekiben")->trigger();
 
-    EXPECT_TRUE(chooserModal);
     EXPECT_EQ(passesWhileOpen, before);
     EXPECT_EQ(secondWhileOpen, "01");
     EXPECT_EQ(window.station().model().timetable(1).trainTypes[0].spriteX, x);
@@ -105,7 +97,7 @@ TEST(StationChangeEndToEnd, KioskChooserOpenAcrossADepartureHoldsTheLoop) {
     processEventsFor(40);
     EXPECT_EQ(driver.passesMade(), before + 1); // one pass, not a burst for the time held
     EXPECT_EQ(window.station().model().nowSeconds, 10 * 3600 + 20 * 60 + 1);
-    EXPECT_EQ(shownHighlight(window, 1).count({7, 1}), 0u);
+    EXPECT_EQ(shownHighlight(window, 1), (Pairs{{7, 1}}));
     expectOneLoop(program);
 }
 
