@@ -2,28 +2,15 @@
 
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/whole_file.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 Surface loadPicture(const std::filesystem::path& file) {
-    const std::string shown = readableName(file);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw Failure("cannot load the picture " + shown + ": no such file");
-
     // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Failure("cannot load the picture " + shown + ": " + std::strerror(errno));
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = readWholeFile(file, "picture");
     QByteArray content = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer device(&content);
     device.open(QIODevice::ReadOnly);
@@ -31,7 +18,7 @@ Surface loadPicture(const std::filesystem::path& file) {
     QImageReader reader(&device);
     QImage image = reader.read();
     if (image.isNull())
-        throw Failure("cannot load the picture " + shown + ": not a picture (" +
+        throw Failure("cannot load the picture " + readableName(file) + ": not a picture (" +
                       reader.errorString().toStdString() + ")");
 
     image = image.convertToFormat(QImage::Format_RGB32);

@@ -3,13 +3,12 @@
 #include "platform/failure.h"
 #include "platform/file_names.h"
 #include "platform/wave_file.h"
+#include "platform/whole_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,11 +116,7 @@ public:
 
 private:
     static Samples decode(const std::filesystem::path& file) {
-        std::error_code error;
-        std::ifstream in(file, std::ios::binary);
-        if (!std::filesystem::is_regular_file(file, error) || !in)
-            throw Failure("cannot load the sound " + readableName(file) + ": no such file");
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = readWholeFile(file, "sound");
         std::optional<Samples> samples = decodeWave(bytes, kFrequency, file);
         if (!samples)
             samples = decodeWithSdl(file);

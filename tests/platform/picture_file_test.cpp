@@ -1,29 +1,20 @@
 #include "platform/failure.h"
 #include "platform/picture_file.h"
 #include "tests/support/bmp_file.h"
+#include "tests/support/file_folder.h"
 #include "tests/support/station_fixture.h"
-#include "tests/support/temp_folder.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PictureFile : public ::testing::Test {
+class PictureFile : public FileFolderTest {
 protected:
-    fs::path path(const std::string& name) const { return dir_.path() / name; }
-
-    fs::path writeBytes(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-        return path(name);
-    }
-
     // A 3 x 2 picture in the given storage format: red, green, blue over white, grey, black.
     fs::path writeBmp(const std::string& name, QImage::Format format) const {
         QImage image(3, 2, QImage::Format_RGB32);
@@ -35,8 +26,6 @@ protected:
         ::writeBmp(image, path(name));
         return path(name);
     }
-
-    const TempFolder dir_;
 };
 
 const std::vector<std::uint32_t> kBmpPixels = {0x000000FF, 0x0000FF00, 0x00FF0000,
@@ -58,7 +47,7 @@ TEST_F(PictureFile, GifLoadsFromItsPalette) {
                             std::string("\xFF\x00\x00\x00\x00\xFF", 6) +
                             std::string("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10) +
                             std::string("\x02\x02\x44\x0A\x00\x3B", 6);
-    const Surface s = loadPicture(writeBytes("p.gif", gif));
+    const Surface s = loadPicture(write("p.gif", gif));
     EXPECT_EQ(s.width, 2);
     EXPECT_EQ(s.height, 1);
     EXPECT_EQ(s.pixels, (std::vector<std::uint32_t>{0x000000FF, 0x00FF0000}));
@@ -73,9 +62,9 @@ TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {
     const Case cases[] = {
         {path("missing.bmp"), "no such file"},
         {path("folder.bmp"), "no such file"},
-        {writeBytes("empty.bmp", ""), "not a picture"},
-        {writeBytes("text.bmp", "this is no picture\n"), "not a picture"},
-        {writeBytes("short.bmp", "BM\x36\x00\x00\x00"), "not a picture"},
+        {write("empty.bmp", ""), "not a picture"},
+        {write("text.bmp", "this is no picture\n"), "not a picture"},
+        {write("short.bmp", "BM\x36\x00\x00\x00"), "not a picture"},
     };
     for (const Case& c : cases) {
         try {
@@ -93,13 +82,13 @@ TEST_F(PictureFile, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
     // "背景.bmp", "駅.bmp" and "層.bmp", named in code page 932.
     EXPECT_EQ(loadPicture(writeBmp("\x94\x77\x8C\x69.bmp", QImage::Format_RGB32)).pixels,
               kBmpPixels);
-    const std::string folder = dir_.path();
+    const std::string shown = folder().string();
     const struct {
         fs::path file;
         std::string says;
     } cases[] = {
-        {writeBytes("\x89\x77.bmp", "no picture"), folder + "/駅.bmp: not a picture"},
-        {path("\x91\x77.bmp"), folder + "/層.bmp: no such file"},
+        {write("\x89\x77.bmp", "no picture"), shown + "/駅.bmp: not a picture"},
+        {path("\x91\x77.bmp"), shown + "/層.bmp: no such file"},
     };
     for (const auto& c : cases) {
         const std::string failure = failureOf([&] { loadPicture(c.file); });

@@ -1,8 +1,8 @@
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
 #include "tests/platform/wave_bytes.h"
+#include "tests/support/file_folder.h"
 #include "tests/support/station_fixture.h"
-#include "tests/support/temp_folder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,8 @@ namespace fs = std::filesystem;
 
 const WaveFormat kPcm16Stereo{1, 2, 22050, 16};
 
-class SdlSound : public ::testing::Test {
+class SdlSound : public FileFolderTest {
 protected:
-    fs::path write(const std::string& name, const std::string& bytes) const {
-        const fs::path p = dir_.path() / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-
     // Waits until no channel plays any more; false if that takes longer than a few seconds.
     static bool waitForSilence() {
         for (int i = 0; i < 500 && Mix_Playing(-1) > 0; ++i)
@@ -39,7 +32,6 @@ protected:
         return Mix_Playing(-1) == 0;
     }
 
-    const TempFolder dir_;
     SdlSoundSystem system_;
 };
 
@@ -63,15 +55,15 @@ TEST_F(SdlSound, WaveFilesOfAnyFormatLoadAndPlay) {
 }
 
 TEST_F(SdlSound, FailuresNameTheFileAndTheReason) {
-    fs::create_directory(dir_.path() / "folder.wav");
+    fs::create_directory(path("folder.wav"));
     const std::string wave = waveBytes(kPcm16Stereo, 0.5);
     struct Case {
         fs::path file;
         std::string reason;
     };
     const Case cases[] = {
-        {dir_.path() / "missing.wav", "no such file"},
-        {dir_.path() / "folder.wav", "no such file"},
+        {path("missing.wav"), "no such file"},
+        {path("folder.wav"), "no such file"},
         {write("empty.wav", ""), "not a wave file"},
         {write("text.wav", "this is not a sound at all\n"), "not a wave file"},
         {write("cut.wav", wave.substr(0, 20)), "cannot load"},
@@ -97,14 +89,14 @@ TEST_F(SdlSound, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
         device->createBufferFromFile(write("\x8C\x78\x93\x4A.wav", waveBytes(kPcm16Stereo, 0.1)));
     buffer->play();
     EXPECT_EQ(Mix_Playing(-1), 1);
-    const std::string folder = dir_.path();
+    const std::string shown = folder().string();
     const struct {
         fs::path file;
         std::string says;
     } cases[] = {
-        {write("\x94\xAD\x8E\xD4.wav", "no sound"), folder + "/発車.wav: not a wave file"},
-        {write("\x89\x77.wav", waveBytes({0x55AA, 2, 22050, 16}, 0.5)), folder + "/駅.wav: "},
-        {fs::path(folder) / "\x91\x77.wav", folder + "/層.wav: no such file"},
+        {write("\x94\xAD\x8E\xD4.wav", "no sound"), shown + "/発車.wav: not a wave file"},
+        {write("\x89\x77.wav", waveBytes({0x55AA, 2, 22050, 16}, 0.5)), shown + "/駅.wav: "},
+        {path("\x91\x77.wav"), shown + "/層.wav: no such file"},
     };
     for (const auto& c : cases) {
         const std::string failure = failureOf([&] { device->createBufferFromFile(c.file); });

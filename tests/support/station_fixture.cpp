@@ -38,6 +38,17 @@ void fillTimetable(Timetable& tt, int t) {
     }
 }
 
+// One count of /proc/self/io, by its key with the colon, or -1.
+long long ioCount(const std::string& wanted) {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == wanted)
+            return value;
+    return -1;
+}
+
 } // namespace
 
 StationModel sampleStation() {
@@ -87,11 +98,9 @@ std::string failureOf(const std::function<void()>& action) {
 }
 
 long long bytesReadByThisProcess() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
+    return ioCount("rchar:");
+}
+
+long long readCallsByThisProcess() {
+    return ioCount("syscr:");
 }

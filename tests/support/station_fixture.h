@@ -25,3 +25,6 @@ std::string failureOf(const std::function<void()>& action);
 
 // Bytes this process has read from files so far (rchar of /proc/self/io), or -1.
 long long bytesReadByThisProcess();
+
+// Read calls this process has made so far (syscr of /proc/self/io), or -1.
+long long readCallsByThisProcess();
