@@ -1,13 +1,9 @@
 #include "core/scene_refresh.h"
 
 #include "core/compositor.h"
+#include "core/scene_setup.h"
 
 #include <algorithm>
-
-namespace {
-// The back buffer is made black by the scene set-up; a clear erases it back to that.
-constexpr std::uint32_t kBackBufferBackground = 0;
-} // namespace
 
 std::vector<PixelRect> refreshScene(const StationModel& model, SceneSurfaces& surfaces,
                                     int columns) {
@@ -16,7 +12,7 @@ std::vector<PixelRect> refreshScene(const StationModel& model, SceneSurfaces& su
     FrameKey key = frameKey(model, surfaces, seen);
     std::vector<PixelRect> changed = changedAreas(surfaces.composed, key);
     for (const PixelRect& area : changed) {
-        back.fill(area, kBackBufferBackground);
+        back.fill(area, toPixel(kBackBufferColour));
         composeSceneArea(model, surfaces, area);
     }
     surfaces.composed = std::move(key);

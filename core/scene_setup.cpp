@@ -19,7 +19,8 @@ Surface loadNamedPicture(const Drive& drive, const std::string& name) {
 
 void setUpSceneSurfaces(const StationModel& model, SceneSurfaces& surfaces, const Drive& drive,
                         int sceneHeight) {
-    surfaces.picture1[0] = Surface(kBackBufferWidth, std::max(0, sceneHeight));
+    surfaces.picture1[0] =
+        Surface(kBackBufferWidth, std::max(0, sceneHeight), toPixel(kBackBufferColour));
     surfaces.composed.reset();   // the new buffer shows no frame, and the next pass composes all
     surfaces.trainPictures = {}; // every train picture given from now on is a new one
     surfaces.picture1[1] = loadNamedPicture(drive, model.scene.overlayImage);

@@ -11,6 +11,8 @@
 // Width of the back buffer: the frame is composed 1600 pixels wide, of which the scene view
 // shows its inner width.
 inline constexpr int kBackBufferWidth = 1600;
+// The back buffer is made black, and the main loop's clear erases it back to that.
+inline constexpr std::uint32_t kBackBufferColour = 0;
 
 // The back buffer (1600 x sceneHeight, the scene view's inner height), then the overlay
 // panel, then the background picture.

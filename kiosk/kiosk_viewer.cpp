@@ -66,15 +66,10 @@ QPushButton* pageButton(const char* name, const char* caption, const TwipsRect& 
 }
 
 QPixmap toPixmap(const Surface& surface) {
-    QImage image(surface.width, surface.height, QImage::Format_RGB32);
-    for (int y = 0; y < surface.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.width; ++x) {
-            std::uint32_t bgr = surface.at(x, y);
-            line[x] = qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-        }
-    }
-    return QPixmap::fromImage(image);
+    // The surface's pixels are Format_RGB32 already; the pixmap takes a copy of them.
+    const QImage image(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width,
+                       surface.height, qsizetype(surface.width) * 4, QImage::Format_RGB32);
+    return QPixmap::fromImage(image.copy());
 }
 } // namespace
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstring>
+
 Surface loadPicture(const std::filesystem::path& file) {
     // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
     const std::string bytes = readWholeFile(file, "picture");
@@ -21,15 +23,11 @@ Surface loadPicture(const std::filesystem::path& file) {
         throw Failure("cannot load the picture " + readableName(file) + ": not a picture (" +
                       reader.errorString().toStdString() + ")");
 
+    // Format_RGB32 is the surface's own pixel format.
     image = image.convertToFormat(QImage::Format_RGB32);
     Surface surface(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = line[x];
-            surface.at(x, y) = std::uint32_t(qBlue(p)) << 16 | std::uint32_t(qGreen(p)) << 8 |
-                               std::uint32_t(qRed(p));
-        }
-    }
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(&surface.at(0, y), image.constScanLine(y),
+                    std::size_t(image.width()) * sizeof(std::uint32_t));
     return surface;
 }

@@ -7,6 +7,8 @@ namespace {
 
 using Pixel = std::uint32_t;
 
+constexpr Pixel kTopByte = 0xFF000000u;
+
 // Runs step(i) for i = 0 .. n - 1: in blocks of 8 of fixed length, which the compiler turns
 // into vector instructions at -O2 already, then the rest one by one.
 template <class Step> void blockwise(std::int64_t n, Step step) {
@@ -32,10 +34,10 @@ void transferRow(Pixel* d, const Pixel* s, std::int64_t n, RasterOp op) {
         combineRow(d, s, n, [](Pixel, Pixel b) { return b; });
         break;
     case RasterOp::SrcAnd:
-        combineRow(d, s, n, [](Pixel a, Pixel b) { return a & b; });
+        combineRow(d, s, n, [](Pixel a, Pixel b) { return a & (b | kTopByte); });
         break;
     case RasterOp::SrcInvert:
-        combineRow(d, s, n, [](Pixel a, Pixel b) { return a ^ b; });
+        combineRow(d, s, n, [](Pixel a, Pixel b) { return a ^ (b & ~kTopByte); });
         break;
     }
 }

@@ -5,7 +5,17 @@
 #include <cstdint>
 #include <vector>
 
-// An off-screen picture: 32-bit pixels holding colour values as 0x00BBGGRR.
+// A pixel of a surface is as the screen takes it, 0xFFRRGGBB (Qt's Format_RGB32), so that a
+// frame is shown without conversion. Colour values stay 0x00BBGGRR everywhere else: these two
+// are the one place where one becomes the other.
+constexpr std::uint32_t toPixel(std::uint32_t colour) {
+    return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+}
+constexpr std::uint32_t toColourValue(std::uint32_t pixel) {
+    return (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+}
+
+// An off-screen picture of pixels as toPixel makes them.
 struct Surface {
     int width = 0;
     int height = 0;
@@ -23,6 +33,8 @@ struct Surface {
     void fill(const PixelRect& area, std::uint32_t colour);
 };
 
+// AND and XOR combine the colour bits; the top byte, which is no part of the colour, stays the
+// destination's, as the screen wants it.
 enum class RasterOp {
     SrcCopy,   // dest = src
     SrcAnd,    // dest = dest & src

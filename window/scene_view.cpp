@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 SceneView::SceneView(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -40,14 +41,11 @@ void SceneView::showFrame(const Surface& frame, const std::vector<PixelRect>& ch
 }
 
 void SceneView::take(const Surface& frame, const PixelRect& area) {
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* in = &frame.pixels[std::size_t(y) * frame.width];
-        auto* out = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-        for (int x = area.left; x < area.right; ++x) {
-            const std::uint32_t c = in[x]; // 0x00BBGGRR
-            out[x] = qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
-        }
-    }
+    // The frame's pixels are Format_RGB32 already.
+    const std::size_t bytes = std::size_t(area.right - area.left) * sizeof(std::uint32_t);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::memcpy(shown_.scanLine(y) + std::size_t(area.left) * sizeof(std::uint32_t),
+                    &frame.pixels[std::size_t(y) * frame.width + area.left], bytes);
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {

@@ -16,10 +16,9 @@ class SceneView : public QFrame {
 public:
     explicit SceneView(QWidget* parent = nullptr);
 
-    // Takes the areas `changed` of the frame (0x00BBGGRR pixels) as far as the inner area
-    // shows them, and repaints them; the rest of what is shown stays. When anything changed in
-    // the first frame, or in a frame of another size than the one shown, the frame is taken
-    // whole.
+    // Takes the areas `changed` of the frame as far as the inner area shows them, and repaints
+    // them; the rest of what is shown stays. When anything changed in the first frame, or in a
+    // frame of another size than the one shown, the frame is taken whole.
     void showFrame(const Surface& frame, const std::vector<PixelRect>& changed);
 
 protected:

@@ -296,7 +296,7 @@ protected:
     // The frame as the main loop used to make it: cleared, then composed whole.
     Surface fullFrame() {
         SceneSurfaces whole = surfaces;
-        whole.picture1[0].fill(0);
+        whole.picture1[0].fill(toPixel(kBackBufferColour));
         composeScene(*model, whole);
         return whole.picture1[0];
     }

@@ -20,7 +20,7 @@ protected:
 
     fs::path pictures() const { return drive.folder(folders::pictures); }
 
-    // A w x h picture file whose every pixel is (r, 0, 0), i.e. 0x000000rr on a surface.
+    // A w x h picture file whose every pixel is (r, 0, 0), the colour value 0x000000rr.
     void writePicture(const std::string& fileName, int w, int h, int red) {
         QImage image(w, h, QImage::Format_RGB32);
         image.fill(qRgb(red, 0, 0));
@@ -42,12 +42,13 @@ TEST_F(SceneSetup, BackBufferOverlayAndBackgroundTakeTheirSizes) {
     EXPECT_EQ(surfaces.picture1[0].width, 1600);
     EXPECT_EQ(surfaces.picture1[0].height, 183);
     EXPECT_EQ(surfaces.picture1[0].pixels.size(), 1600u * 183u);
+    EXPECT_EQ(surfaces.picture1[0].at(1599, 182), toPixel(kBackBufferColour));
     EXPECT_EQ(surfaces.picture1[1].width, 7);
     EXPECT_EQ(surfaces.picture1[1].height, 3);
-    EXPECT_EQ(surfaces.picture1[1].at(6, 2), 0x11u);
+    EXPECT_EQ(surfaces.picture1[1].at(6, 2), toPixel(0x11));
     EXPECT_EQ(surfaces.picture1[2].width, 30);
     EXPECT_EQ(surfaces.picture1[2].height, 5);
-    EXPECT_EQ(surfaces.picture1[2].at(29, 4), 0x22u);
+    EXPECT_EQ(surfaces.picture1[2].at(29, 4), toPixel(0x22));
 }
 
 TEST_F(SceneSetup, LayersLandOnTheirSurfacesWhateverTheCaseOfTheFileName) {
@@ -62,7 +63,7 @@ TEST_F(SceneSetup, LayersLandOnTheirSurfacesWhateverTheCaseOfTheFileName) {
         const Surface& s = surfaces.picture1[surfaceOfLayer[n]];
         EXPECT_EQ(s.width, 2 * n) << "layer " << n;
         EXPECT_EQ(s.height, n) << "layer " << n;
-        EXPECT_EQ(s.at(0, 0), std::uint32_t(n)) << "layer " << n;
+        EXPECT_EQ(s.at(0, 0), toPixel(std::uint32_t(n))) << "layer " << n;
     }
 }
 

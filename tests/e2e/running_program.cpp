@@ -160,7 +160,7 @@ void RunningProgram::holdWithMenu(const char* item, const std::function<void()>&
 }
 
 QColor storedColour(std::uint32_t colour) {
-    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+    return QColor::fromRgb(toPixel(colour));
 }
 
 QImage sceneViewImage(const Quorral2& window) {

@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-// Colours of the scene pictures, as the frame holds them (0x00BBGGRR).
+// Colours of the scene pictures (0x00BBGGRR).
 inline constexpr std::uint32_t kGround = 0x00408020;
 inline constexpr std::uint32_t kClosedDoors = 0x000000FF;
 inline constexpr std::uint32_t kOpenDoors = 0x00FF0000;

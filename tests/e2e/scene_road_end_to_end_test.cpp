@@ -98,7 +98,7 @@ public:
         for (int i : {6, 7})
             if (surfaces_.picture1[i].pixels != running.picture1[i].pixels)
                 surfaces_.picture1[i] = running.picture1[i];
-        surfaces_.picture1[0].fill(0);
+        surfaces_.picture1[0].fill(toPixel(kBackBufferColour));
         composeScene(model, surfaces_);
         return surfaces_.picture1[0];
     }
@@ -107,11 +107,10 @@ private:
     SceneSurfaces surfaces_;
 };
 
-// The seen columns of a frame, as the view holds them.
+// The seen columns of a frame.
 QImage seenPart(const Surface& frame) {
     return QImage(reinterpret_cast<const uchar*>(frame.pixels.data()), kSeenWidth, kSeenHeight,
-                  qsizetype(frame.width) * 4, QImage::Format_RGBX8888)
-        .convertToFormat(QImage::Format_RGB32);
+                  qsizetype(frame.width) * 4, QImage::Format_RGB32);
 }
 
 // Where the back buffer or the view first differ from the full composition within the seen
@@ -130,7 +129,7 @@ char shownTrain(Station& station, int t) {
     const std::optional<SpritePlace> place = trainPlace(station.model(), t);
     if (sprite.empty() || !place || place->x + place->width <= 0 || place->x >= kSeenWidth)
         return '.';
-    return sprite.at(1, 0) == kClosedDoors ? 'C' : 'O';
+    return toColourValue(sprite.at(1, 0)) == kClosedDoors ? 'C' : 'O';
 }
 
 // The real start-up and passes of a station, kPassesPerSecond a second with the clock tick

@@ -199,7 +199,7 @@ void expectSprite(Quorral2& window, const std::optional<Sprite>& sprite) {
         {sprite->x, sprite->y - 1, kGround},    {right, bottom + 1, kGround},
     };
     for (const auto& s : samples) {
-        EXPECT_EQ(frame.at(s.x, s.y), s.colour) << s.x << "," << s.y;
+        EXPECT_EQ(toColourValue(frame.at(s.x, s.y)), s.colour) << s.x << "," << s.y;
         EXPECT_EQ(view.pixelColor(s.x, s.y), storedColour(s.colour)) << s.x << "," << s.y;
     }
 }

@@ -52,7 +52,8 @@ TEST(TrainPictureEndToEnd, APictureGivenAgainInItsSecondComposesNothing) {
             drive.ticks.advance(10);
             if (std::vector<PixelRect> areas = station.pass(); !areas.empty())
                 composed.push_back({second, pass, std::move(areas)});
-            const std::uint32_t shown = station.surfaces().picture1[0].at(train.left, train.top);
+            const std::uint32_t shown =
+                toColourValue(station.surfaces().picture1[0].at(train.left, train.top));
             const char letter = shown == kOpenDoors ? 'O' : shown == kClosedDoors ? 'C' : '?';
             if (letter != doors.back())
                 doors += letter;

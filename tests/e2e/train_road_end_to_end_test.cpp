@@ -25,7 +25,8 @@ struct Second {
 char pictureLetter(const Surface& sprite) {
     if (sprite.empty())
         return '-';
-    return sprite.at(0, 0) == kOpenDoors ? 'O' : sprite.at(0, 0) == kClosedDoors ? 'C' : '?';
+    const std::uint32_t colour = toColourValue(sprite.at(0, 0));
+    return colour == kOpenDoors ? 'O' : colour == kClosedDoors ? 'C' : '?';
 }
 
 char pairLetter(const Quorral2& window, int row, int column) {

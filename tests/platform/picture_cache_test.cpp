@@ -19,13 +19,13 @@ TEST(PictureCache, ReadsAFileOnceUntilCleared) {
     writePicture(path, qRgb(255, 0, 0));
     PictureCache cache;
     const auto first = cache.load(path);
-    EXPECT_EQ(first->at(0, 0), 0x000000FFu);
+    EXPECT_EQ(toColourValue(first->at(0, 0)), 0x000000FFu);
     writePicture(path, qRgb(0, 0, 255));
     EXPECT_EQ(cache.load(path), first) << "the same picture, kept from the first read";
     cache.clear();
     const auto afresh = cache.load(path);
     EXPECT_NE(afresh, first);
-    EXPECT_EQ(afresh->at(0, 0), 0x00FF0000u) << "read afresh";
+    EXPECT_EQ(toColourValue(afresh->at(0, 0)), 0x00FF0000u) << "read afresh";
 }
 
 TEST(PictureCache, AFailedLoadIsNotKept) {
@@ -34,7 +34,7 @@ TEST(PictureCache, AFailedLoadIsNotKept) {
     PictureCache cache;
     EXPECT_THROW(cache.load(path), Failure);
     writePicture(path, qRgb(0, 255, 0));
-    EXPECT_EQ(cache.load(path)->at(0, 0), 0x0000FF00u);
+    EXPECT_EQ(toColourValue(cache.load(path)->at(0, 0)), 0x0000FF00u);
 }
 
 } // namespace

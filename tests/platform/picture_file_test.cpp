@@ -28,10 +28,11 @@ protected:
     }
 };
 
-const std::vector<std::uint32_t> kBmpPixels = {0x000000FF, 0x0000FF00, 0x00FF0000,
-                                               0x00FFFFFF, 0x00808080, 0x00000000};
+const std::vector<std::uint32_t> kBmpPixels = {toPixel(0x000000FF), toPixel(0x0000FF00),
+                                               toPixel(0x00FF0000), toPixel(0x00FFFFFF),
+                                               toPixel(0x00808080), toPixel(0x00000000)};
 
-TEST_F(PictureFile, BitmapsOfEveryDepthLoadAsBgrValues) {
+TEST_F(PictureFile, BitmapsOfEveryDepthLoadAsPixelsOfTheirColours) {
     for (QImage::Format format :
          {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
         const Surface s = loadPicture(writeBmp("p" + std::to_string(int(format)) + ".bmp", format));
@@ -50,7 +51,7 @@ TEST_F(PictureFile, GifLoadsFromItsPalette) {
     const Surface s = loadPicture(write("p.gif", gif));
     EXPECT_EQ(s.width, 2);
     EXPECT_EQ(s.height, 1);
-    EXPECT_EQ(s.pixels, (std::vector<std::uint32_t>{0x000000FF, 0x00FF0000}));
+    EXPECT_EQ(s.pixels, (std::vector<std::uint32_t>{toPixel(0x000000FF), toPixel(0x00FF0000)}));
 }
 
 TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {

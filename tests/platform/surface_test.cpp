@@ -43,6 +43,12 @@ TEST(Blit, RasterOperationsCombineEveryBit) {
         {RasterOp::SrcInvert, 0x00F0F0F0, 0x00FF00CC, 0x000FF03C},
         {RasterOp::SrcInvert, 0x00123456, 0x00000000, 0x00123456}, // black picture keeps it
         {RasterOp::SrcInvert, 0x00000000, 0x000080FF, 0x000080FF},
+        // The top byte is no part of the colour: AND and XOR leave the destination's.
+        {RasterOp::SrcCopy, 0xFF123456, 0x00ABCDEF, 0x00ABCDEF},
+        {RasterOp::SrcAnd, 0xFF123456, 0x00FF00F0, 0xFF120050},
+        {RasterOp::SrcAnd, 0x00123456, 0xFFFFFFFF, 0x00123456},
+        {RasterOp::SrcInvert, 0xFF123456, 0xFFFFFFFF, 0xFFEDCBA9},
+        {RasterOp::SrcInvert, 0x00123456, 0xFF000000, 0x00123456},
     };
     for (const Case& c : cases) {
         Surface dst(3, 2, c.dst);
@@ -55,17 +61,31 @@ TEST(Blit, RasterOperationsCombineEveryBit) {
 
 TEST(Blit, MaskThenPictureDrawsAMaskedSprite) {
     // Left half picture, right half mask: white mask over a black picture keeps the scene,
-    // black mask shows the picture.
+    // black mask shows the picture. The pixels come out as the screen takes them.
     Surface sprite(4, 1);
-    sprite.at(0, 0) = 0x00000000; // transparent: picture black ...
-    sprite.at(2, 0) = 0x00FFFFFF; // ... mask white
-    sprite.at(1, 0) = 0x000000FF; // opaque red: picture red ...
-    sprite.at(3, 0) = 0x00000000; // ... mask black
-    Surface scene(2, 1, 0x00336699);
+    sprite.at(0, 0) = toPixel(0x00000000); // transparent: picture black ...
+    sprite.at(2, 0) = toPixel(0x00FFFFFF); // ... mask white
+    sprite.at(1, 0) = toPixel(0x000000FF); // opaque red: picture red ...
+    sprite.at(3, 0) = toPixel(0x00000000); // ... mask black
+    Surface scene(2, 1, toPixel(0x00336699));
     blit(scene, 0, 0, 2, 1, sprite, 2, 0, RasterOp::SrcAnd);
     blit(scene, 0, 0, 2, 1, sprite, 0, 0, RasterOp::SrcInvert);
-    EXPECT_EQ(scene.at(0, 0), 0x00336699u);
-    EXPECT_EQ(scene.at(1, 0), 0x000000FFu);
+    EXPECT_EQ(scene.at(0, 0), toPixel(0x00336699));
+    EXPECT_EQ(scene.at(1, 0), toPixel(0x000000FF));
+}
+
+TEST(Surface, PixelsAreTheScreensRgb32OfTheColourValues) {
+    struct Case {
+        std::uint32_t colour, pixel;
+    };
+    const Case cases[] = {
+        {0x00000000, 0xFF000000}, {0x000000FF, 0xFFFF0000}, {0x0000FF00, 0xFF00FF00},
+        {0x00FF0000, 0xFF0000FF}, {0x00FFFFFF, 0xFFFFFFFF}, {0x00123456, 0xFF563412},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toPixel(c.colour), c.pixel) << std::hex << c.colour;
+        EXPECT_EQ(toColourValue(c.pixel), c.colour) << std::hex << c.pixel;
+    }
 }
 
 TEST(Blit, ClipsToTheDestinationEdges) {

@@ -53,17 +53,14 @@ TEST(DemoFormats, MaskedSpriteShowsItsPixelsAndLeavesTheSceneElsewhere) {
     ASSERT_EQ(masked.width(), 6);
 
     Surface source(6, 1);
-    for (int x = 0; x < 6; ++x) {
-        const QRgb c = masked.pixel(x, 0);
-        source.at(x, 0) =
-            std::uint32_t(qRed(c)) | std::uint32_t(qGreen(c)) << 8 | std::uint32_t(qBlue(c)) << 16;
-    }
-    const std::uint32_t scene = 0x00336699;
+    for (int x = 0; x < 6; ++x)
+        source.at(x, 0) = masked.pixel(x, 0);
+    const std::uint32_t scene = toPixel(0x00336699);
     Surface dest(3, 1, scene);
     blit(dest, 0, 0, 3, 1, source, 3, 0, RasterOp::SrcAnd);
     blit(dest, 0, 0, 3, 1, source, 0, 0, RasterOp::SrcInvert);
-    EXPECT_EQ(dest.at(0, 0), 0x001E0AC8u);
-    EXPECT_EQ(dest.at(1, 0), 0u);
+    EXPECT_EQ(dest.at(0, 0), toPixel(0x001E0AC8));
+    EXPECT_EQ(dest.at(1, 0), toPixel(0));
     EXPECT_EQ(dest.at(2, 0), scene);
 }
 

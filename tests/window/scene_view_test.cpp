@@ -10,7 +10,7 @@ Surface numberedFrame(int w, int h) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            s.at(x, y) = 0x00800000u | std::uint32_t(y) << 8 | std::uint32_t(x);
+            s.at(x, y) = toPixel(0x00800000u | std::uint32_t(y) << 8 | std::uint32_t(x));
     return s;
 }
 
@@ -29,7 +29,7 @@ TEST(SceneView, ShowsTheFrameFromItsCornerAsFarAsItsInnerAreaReaches) {
             for (int x = 0; x < inner.width(); ++x) {
                 const QRgb p = shown.pixel(inner.left() + x, inner.top() + y);
                 if (x < c.frameW && y < c.frameH)
-                    EXPECT_EQ(p & 0xFFFFFF, qRgb(x, y, 0x80) & 0xFFFFFF)
+                    EXPECT_EQ(p, qRgb(x, y, 0x80))
                         << c.frameW << "x" << c.frameH << " at " << x << "," << y;
                 else
                     EXPECT_NE(qBlue(p), 0x80) << "nothing drawn beyond the frame " << x << "," << y;
@@ -41,10 +41,10 @@ TEST(SceneView, ShowsTheFrameFromItsCornerAsFarAsItsInnerAreaReaches) {
 TEST(SceneView, ANewFrameReplacesTheLast) {
     SceneView view;
     view.resize(20, 10);
-    view.showFrame(Surface(30, 20, 0x000000FF), {{0, 0, 30, 20}});
-    view.showFrame(Surface(30, 20, 0x00FF0000), {{0, 0, 30, 20}});
+    view.showFrame(Surface(30, 20, toPixel(0x000000FF)), {{0, 0, 30, 20}});
+    view.showFrame(Surface(30, 20, toPixel(0x00FF0000)), {{0, 0, 30, 20}});
     const QPoint p = view.contentsRect().topLeft() + QPoint(3, 2);
-    EXPECT_EQ(view.grab().toImage().pixel(p) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(view.grab().toImage().pixel(p), qRgb(0, 0, 0xFF));
 }
 
 TEST(SceneView, TakesOnlyTheChangedAreasOfAFrameOfTheSameSize) {
@@ -54,7 +54,7 @@ TEST(SceneView, TakesOnlyTheChangedAreasOfAFrameOfTheSameSize) {
     const Surface first = numberedFrame(40, 30);
     Surface second = first;
     for (std::uint32_t& p : second.pixels)
-        p |= 0x00400000; // blue 0xC0 everywhere
+        p |= toPixel(0x00400000); // blue 0xC0 everywhere
     view.showFrame(first, {{0, 0, 40, 30}});
     view.showFrame(second, {{2, 1, 5, 3}, {-4, 8, 3, 99}, {30, 0, 40, 5}});
     view.showFrame(Surface(40, 30), {}); // nothing changed
