@@ -31,7 +31,7 @@ void MainLoopDriver::onTimer() {
     // burst.
     if (QApplication::activeModalWidget() != nullptr) {
         enterAtNextPass_ = true;
-        timer_.start(int(PassPacer::kPeriod));
+        timer_.start(int(kPassPeriod));
         return;
     }
     if (pacer_.takeDue(ticks_.ticks())) {
@@ -48,5 +48,5 @@ void MainLoopDriver::onTimer() {
 
 void MainLoopDriver::arm() {
     const std::uint32_t wait = pacer_.wait(ticks_.ticks());
-    timer_.start(int(wait > PassPacer::kPeriod ? PassPacer::kPeriod : wait));
+    timer_.start(int(wait > kPassPeriod ? kPassPeriod : wait));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pass_pacer.h"
+#include "core/tick_pacer.h"
 #include "platform/tick_counter.h"
 
 #include <QObject>
@@ -14,6 +14,9 @@
 class MainLoopDriver : public QObject {
     Q_OBJECT
 public:
+    static constexpr std::uint32_t kPassesPerSecond = 100;
+    static constexpr std::uint32_t kPassPeriod = 1000 / kPassesPerSecond; // ms
+
     // `enter` is the loop's entry: it runs right before the first pass, and again before the
     // first pass after a modal window held the loop. `pass` is one pass without its yield.
     MainLoopDriver(const TickCounter& ticks, std::function<void()> enter,
@@ -34,7 +37,7 @@ private:
     const TickCounter& ticks_;
     std::function<void()> enter_;
     std::function<void()> pass_;
-    PassPacer pacer_;
+    TickPacer pacer_{kPassesPerSecond};
     QTimer timer_;
     bool running_ = false;
     bool enterAtNextPass_ = false;

@@ -2,15 +2,14 @@
 
 #include "core/main_loop_gate.h"
 #include "core/missed_seconds.h"
-#include "core/scene_refresh.h"
 #include "core/service_clock.h"
 #include "core/sound_requests.h"
 #include "highlight/imminent_tracker.h"
 #include "highlight/reached_train_latch.h"
 #include "trains/arriving_train_pick.h"
 
-std::vector<PixelRect> runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
-                               int sceneColumns, const std::function<void()>& catchUp) {
+void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
+             const std::function<void()>& catchUp) {
     StationModel& model = trains.model;
     beginPass(model, ticks.ticks());
     updateNowSeconds(model);
@@ -27,5 +26,4 @@ std::vector<PixelRect> runPass(TrainContext& trains, CellStore& cells, const Tic
             trackImminentTrains(model, cells, t);
         advanceGate(model);
     }
-    return refreshScene(model, trains.surfaces, sceneColumns);
 }

@@ -75,12 +75,20 @@ void showLine(QLineEdit* box, const QString& text) {
     box->setFont(fittingFont(headerFont(), text, box->contentsRect().width() - 4));
     box->setText(text);
 }
+
+// Frames a second of the screen that shows `widget`.
+int framesPerSecond(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    const int rate = screen != nullptr ? qRound(screen->refreshRate()) : 0;
+    return rate > 0 ? rate : kFramesPerSecond;
+}
 } // namespace
 
 Quorral2::Quorral2(StationServices services, std::function<void()> showChooser)
     : station_(services), showChooser_(std::move(showChooser)),
       driver_(
-          services.ticks, [this] { station_.enterMainLoop(); }, [this] { runPass(); }) {
+          services.ticks, [this] { station_.enterMainLoop(framesPerSecond(*this)); },
+          [this] { runPass(); }) {
     setObjectName("Quorral2");
     client_ = new QWidget(this);
     client_->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
@@ -222,8 +230,8 @@ void Quorral2::runPass() {
     endOnFailure([this] {
         if (!station_.loopRuns())
             return;
-        const std::vector<PixelRect> changed = station_.pass();
-        sceneView_->showFrame(station_.surfaces().picture1[0], changed);
+        if (const std::optional<std::vector<PixelRect>> changed = station_.pass())
+            sceneView_->showFrame(station_.surfaces().picture1[0], *changed);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "boards/minute_cells.h"
 #include "core/calendar_texts.h"
 #include "core/main_loop_gate.h"
+#include "core/scene_refresh.h"
 #include "core/scene_setup.h"
 #include "core/service_clock.h"
 #include "core/sound_bank.h"
@@ -137,14 +138,20 @@ void Station::catchUpWithClock() {
     deriveFromClock(unseen);
 }
 
-void Station::enterMainLoop() {
-    startGate(model_, services_.ticks.ticks());
+void Station::enterMainLoop(int framesPerSecond) {
+    const std::uint32_t now = services_.ticks.ticks();
+    startGate(model_, now);
+    frames_ = TickPacer(std::uint32_t(framesPerSecond));
+    frames_.start(now);
 }
 
 bool Station::loopRuns() const {
     return model_.stopLoopFlag != kTrue;
 }
 
-std::vector<PixelRect> Station::pass() {
-    return runPass(trains_, cells_, services_.ticks, sceneWidth_, [this] { catchUpWithClock(); });
+std::optional<std::vector<PixelRect>> Station::pass() {
+    runPass(trains_, cells_, services_.ticks, [this] { catchUpWithClock(); });
+    if (!frames_.takeDue(std::uint32_t(model_.passTick)))
+        return std::nullopt;
+    return refreshScene(model_, surfaces_, sceneWidth_);
 }

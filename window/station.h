@@ -5,6 +5,7 @@
 #include "core/scene_setup.h"
 #include "core/scene_surfaces.h"
 #include "core/station_model.h"
+#include "core/tick_pacer.h"
 #include "platform/drive.h"
 #include "platform/picture_cache.h"
 #include "platform/sound_device.h"
@@ -14,8 +15,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Frames of the screen a second, where the screen does not say.
+inline constexpr int kFramesPerSecond = 60;
 
 // What a station takes from the computer. main() passes the system's own; tests pass fakes.
 struct StationServices {
@@ -49,8 +54,8 @@ public:
                  int sceneWidth = kBackBufferWidth);
 
     // Entry of the main loop, and its return after a modal window held it: the gate's grid
-    // starts now.
-    void enterMainLoop();
+    // starts now, and so does the grid of the screen's frames, `framesPerSecond` a second.
+    void enterMainLoop(int framesPerSecond = kFramesPerSecond);
     // At a clock tick: when `now` falls on another calendar date than the header shows, the
     // header and weekdayNumber take that date as the start-up sequence gives them, and the
     // result is true.
@@ -59,9 +64,13 @@ public:
     bool loopRuns() const;
     // One pass of the main loop, without its yield. When whole seconds went by since the
     // previous pass, the station is first brought up to the pass's second as a start at that
-    // second would bring it, from what it has loaded and with the boards' scroll kept.
-    // Returns the areas of the back buffer it composed: the scene view has to show them anew.
-    std::vector<PixelRect> pass();
+    // second would bring it, from what it has loaded and with the boards' scroll kept. In a
+    // pass on which a frame of the screen falls due, the back buffer is then brought up to the
+    // current frame (refreshScene), and the areas composed, which the scene view has to show
+    // anew, are returned. Nothing reads the back buffer between two such passes, so the passes
+    // in between compose nothing and return nothing: what they changed is composed with the
+    // next frame.
+    std::optional<std::vector<PixelRect>> pass();
 
     StationModel& model() { return model_; }
     CellStore& cells() { return cells_; }
@@ -92,4 +101,5 @@ private:
     PictureCache pictures_;
     TrainContext trains_;
     int sceneWidth_ = kBackBufferWidth;
+    TickPacer frames_{kFramesPerSecond};
 };

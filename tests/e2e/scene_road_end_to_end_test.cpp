@@ -23,8 +23,10 @@ constexpr int kTrainWidth = 60;
 constexpr int kTrainHeight = 20;
 constexpr std::uint32_t kOpenDoors2 = 0x00C000C0;
 // Half the main loop's pace, as on a slower computer: the trains cover half the distance in a
-// second, and the road takes half the passes.
+// second, and the road takes half the passes. The screen's frames come at half their pace too,
+// on three of every five passes as at full pace.
 constexpr int kPassesPerSecond = 50;
+constexpr int kScreenFramesPerSecond = 30;
 
 // A picture file whose pixel (x, y) has the colour `colour(x, y)` (0x00BBGGRR).
 void writePicture(const std::filesystem::path& file, int width, int height,
@@ -134,16 +136,16 @@ char shownTrain(Station& station, int t) {
 
 // The real start-up and passes of a station, kPassesPerSecond a second with the clock tick
 // moving the second on, from before both trains appear until after both have left; the scene
-// view takes what each pass composed, as the main window's pass does. On every pass, what the
-// view shows and the back buffer's seen columns hold equal the full composition pixel for
-// pixel.
-TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoads) {
+// view takes what each frame composed, as the main window's pass does. On every frame, what
+// the view shows and the back buffer's seen columns hold equal the full composition pixel for
+// pixel, however far the trains moved in the passes since the last frame.
+TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryFrameOfBothTrainsRoads) {
     ProgramDrive drive;
     writeRoadStation(drive);
     drive.clock.set(clockAt(2024, 1, 6, 7, 10, 19, 18));
     Station station(drive.services());
     station.startUp("道.CSV", kSeenHeight, kSeenWidth);
-    station.enterMainLoop();
+    station.enterMainLoop(kScreenFramesPerSecond);
     SceneView view;
     view.resize(kSeenWidth + 4, kSeenHeight + 4);
     ASSERT_EQ(view.contentsRect().size(), QSize(kSeenWidth, kSeenHeight));
@@ -151,20 +153,25 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoa
     QImage shown(kSeenWidth, kSeenHeight, QImage::Format_RGB32); // what the view shows
 
     std::string road[2] = {".", "."}; // each train as shown, one letter per change
-    int passesComposingNothing = 0;
-    int passesComposingPart = 0;
+    int passesBetweenFrames = 0;
+    int framesComposingNothing = 0;
+    int framesComposingPart = 0;
     for (int second = 0; second < 74; ++second) {
         drive.clock.advanceSeconds(second == 0 ? 0 : 1);
         tickClock(station.model(), drive.clock.now());
         for (int pass = 0; pass < kPassesPerSecond; ++pass) {
             drive.ticks.advance(1000 / kPassesPerSecond);
-            const std::vector<PixelRect> changed = station.pass();
-            view.showFrame(station.surfaces().picture1[0], changed);
-            passesComposingNothing += changed.empty();
-            passesComposingPart += !changed.empty() && changed.front().right < kSeenWidth;
+            const std::optional<std::vector<PixelRect>> changed = station.pass();
             for (int t = 1; t <= 2; ++t)
                 if (const char shown = shownTrain(station, t); shown != road[t - 1].back())
                     road[t - 1] += shown;
+            if (!changed) {
+                ++passesBetweenFrames;
+                continue;
+            }
+            view.showFrame(station.surfaces().picture1[0], *changed);
+            framesComposingNothing += changed->empty();
+            framesComposingPart += !changed->empty() && changed->front().right < kSeenWidth;
 
             const Surface& expected = full.frame(station.model(), station.surfaces());
             view.render(&shown, {}, view.contentsRect());
@@ -172,12 +179,13 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryPassOfBothTrainsRoa
                 << "second " << second << " pass " << pass;
         }
     }
-    // Both trains came in, stood with their doors open, closed them and left, while most
-    // passes composed nothing or only a train's rows.
+    // Both trains came in, stood with their doors open, closed them and left, while two of
+    // every five passes composed nothing and most frames nothing or only a train's rows.
     EXPECT_EQ(road[0], ".COC.");
     EXPECT_EQ(road[1], ".COC.");
-    EXPECT_GT(passesComposingNothing, 1000);
-    EXPECT_GT(passesComposingPart, 1000);
+    EXPECT_NEAR(passesBetweenFrames, 74 * kPassesPerSecond * 2 / 5, 1);
+    EXPECT_GT(framesComposingNothing, 500);
+    EXPECT_GT(framesComposingPart, 600);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,16 +15,15 @@ namespace {
 constexpr int kSeenWidth = 933;
 constexpr int kSeenHeight = 183;
 
-// A pass that composed something: when, and which areas.
+// A frame that composed something: in which second, and which areas.
 struct Composed {
     int second = 0;
-    int pass = 0;
     std::vector<PixelRect> areas;
     bool operator==(const Composed&) const = default;
 };
 
 void PrintTo(const Composed& c, std::ostream* os) {
-    *os << "10:09:" << c.second << " pass " << c.pass << ":";
+    *os << "10:09:" << c.second << ":";
     for (const PixelRect& a : c.areas)
         *os << " (" << a.left << ", " << a.top << ")-(" << a.right << ", " << a.bottom << ")";
 }
@@ -31,7 +31,7 @@ void PrintTo(const Composed& c, std::ostream* os) {
 // The real start-up and passes of "E.CSV" from 10:09:38, 100 passes a second with the clock
 // tick moving the second on. Board 1's 10:10 train stands at its platform from the start and
 // is given its open-door picture on every pass of 10:09:40 and its closed-door one on every
-// pass of 10:09:56; nothing else moves. Only the first pass of each of those seconds composes
+// pass of 10:09:56; nothing else moves. Only the first frame of each of those seconds composes
 // the train, and the back buffer still shows the doors change.
 TEST(TrainPictureEndToEnd, APictureGivenAgainInItsSecondComposesNothing) {
     ProgramDrive drive;
@@ -50,8 +50,9 @@ TEST(TrainPictureEndToEnd, APictureGivenAgainInItsSecondComposesNothing) {
         tickClock(station.model(), drive.clock.now());
         for (int pass = 0; pass < 100; ++pass) {
             drive.ticks.advance(10);
-            if (std::vector<PixelRect> areas = station.pass(); !areas.empty())
-                composed.push_back({second, pass, std::move(areas)});
+            if (std::optional<std::vector<PixelRect>> areas = station.pass();
+                areas && !areas->empty())
+                composed.push_back({second, std::move(*areas)});
             const std::uint32_t shown =
                 toColourValue(station.surfaces().picture1[0].at(train.left, train.top));
             const char letter = shown == kOpenDoors ? 'O' : shown == kClosedDoors ? 'C' : '?';
@@ -61,7 +62,7 @@ TEST(TrainPictureEndToEnd, APictureGivenAgainInItsSecondComposesNothing) {
     }
     EXPECT_EQ(composed,
               (std::vector<Composed>{
-                  {38, 0, {{0, 0, kSeenWidth, kSeenHeight}}}, {40, 0, {train}}, {56, 0, {train}}}));
+                  {38, {{0, 0, kSeenWidth, kSeenHeight}}}, {40, {train}}, {56, {train}}}));
     EXPECT_EQ(doors, "?COC");
 }
 

@@ -1,5 +1,5 @@
 #include "core/main_loop_gate.h"
-#include "core/pass_pacer.h"
+#include "core/tick_pacer.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/repeat.h"
 #include "tests/support/window_fixture.h"
@@ -79,7 +79,7 @@ TEST(MainLoopGate, RunsOnTheGridAndCatchesUpAfterAStall) {
     EXPECT_EQ(gatedPasses(0xFFFFFF00u, 200, 1000, 60), expected);
 }
 
-TEST(PassPacer, OnePassPerPeriodWithoutBurst) {
+TEST(TickPacer, OneSlotPerPeriodWithoutBurst) {
     struct Step {
         std::uint32_t now;
         bool due;
@@ -87,22 +87,32 @@ TEST(PassPacer, OnePassPerPeriodWithoutBurst) {
     };
     struct Case {
         const char* name;
+        std::uint32_t perSecond;
         std::uint32_t start;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"on time", 100, {{100, true, 10}, {105, false, 5}, {110, true, 10}, {120, true, 10}}},
-        {"a little late keeps the grid", 100, {{100, true, 10}, {113, true, 7}, {120, true, 10}}},
+        {"on time", 100, 100, {{100, true, 10}, {105, false, 5}, {110, true, 10}, {120, true, 10}}},
+        {"a little late keeps the grid",
+         100,
+         100,
+         {{100, true, 10}, {113, true, 7}, {120, true, 10}}},
         {"very late makes no burst",
+         100,
          100,
          {{100, true, 10}, {175, true, 10}, {175, false, 10}, {180, false, 5}, {185, true, 10}}},
         {"across the wrap",
+         100,
          0xFFFFFFFCu,
          {{0xFFFFFFFCu, true, 10}, {2, false, 4}, {6, true, 10}, {16, true, 10}}},
+        {"sixty a second: the grid in whole milliseconds, 16, 17, 17",
+         60,
+         0,
+         {{0, true, 16}, {16, true, 17}, {33, true, 17}, {49, false, 1}, {50, true, 16}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PassPacer pacer;
+        TickPacer pacer(c.perSecond);
         pacer.start(c.start);
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.now);
@@ -110,6 +120,23 @@ TEST(PassPacer, OnePassPerPeriodWithoutBurst) {
             EXPECT_EQ(pacer.wait(s.now), s.wait);
         }
     }
+}
+
+// Passes every 10 ms take a frame of a 60-frame screen on six of every ten: at most one in each
+// frame, and every frame in one.
+TEST(TickPacer, FramesOfTheScreenFallOnSixOfEveryTenPasses) {
+    TickPacer frames(60);
+    frames.start(0xFFFFFF00u);
+    std::string first;
+    int taken = 0;
+    for (std::uint32_t pass = 0; pass < 1000; ++pass) {
+        const bool due = frames.takeDue(0xFFFFFF00u + 10 * pass);
+        taken += due;
+        if (pass < 10)
+            first += due ? 'F' : '.';
+    }
+    EXPECT_EQ(first, "F.F.FF.F.F");
+    EXPECT_EQ(taken, 600);
 }
 
 // A tick counter that runs `onFirstRead` when it is first read, at the loop's entry.
@@ -167,7 +194,7 @@ Pace paceOfPasses(Quorral2& window, ManualTickCounter& ticks, int passes) {
     for (int pass = 0; pass < passes; ++pass) {
         if (pass > 0) {
             const long before = window.loopDriver().passesMade();
-            ticks.advance(PassPacer::kPeriod);
+            ticks.advance(MainLoopDriver::kPassPeriod);
             EXPECT_TRUE(eventsUntil([&] { return window.loopDriver().passesMade() > before; }));
         }
         if (gateOpen(model))
@@ -184,7 +211,7 @@ void holdWithModalWindow(QWidget& window, ManualTickCounter& ticks, std::uint32_
     QDialog dialog(&window);
     QTimer::singleShot(0, &dialog, [&] {
         ticks.advance(ms);
-        QTimer::singleShot(int(2 * PassPacer::kPeriod), Qt::PreciseTimer, &dialog,
+        QTimer::singleShot(int(2 * MainLoopDriver::kPassPeriod), Qt::PreciseTimer, &dialog,
                            &QDialog::accept);
     });
     dialog.exec();

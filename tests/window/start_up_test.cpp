@@ -98,7 +98,7 @@ TEST(StartUp, EveryStationComposesItsSeenSceneWholeOnItsFirstPassThenOnlyWhatCha
         Surface& back = station.surfaces().picture1[0];
         back.at(5, 5) = 0x00ABCDEF;
         fx.ticks.advance(10);
-        EXPECT_TRUE(station.pass().empty());
+        EXPECT_EQ(station.pass(), std::vector<PixelRect>{}) << "a frame that composes nothing";
         EXPECT_EQ(back.at(5, 5), 0x00ABCDEFu);
     }
 }
