@@ -75,6 +75,27 @@ void addTrain(TransferList& list, const StationModel& model, const SceneSurfaces
         list.addMasked(*place, trainSprite(surfaces, t));
 }
 
+void addStillPart(TransferList& list, const StationModel& model, const SceneSurfaces& surfaces,
+                  StillPart part) {
+    const Surface& back = surfaces.picture1[0];
+    switch (part) {
+    case StillPart::BelowTrains:
+        list.add({0, 0, back.width, back.height, &surfaces.picture1[2], 0, 0, RasterOp::SrcCopy});
+        addLayer(list, model, surfaces, 1);
+        break;
+    case StillPart::BetweenTrains:
+        addLayer(list, model, surfaces, 2);
+        break;
+    case StillPart::AboveTrains:
+        addLayer(list, model, surfaces, 3);
+        list.add({model.scene.overlayX, model.scene.overlayY, back.width, back.height,
+                  &surfaces.picture1[1], 0, 0, RasterOp::SrcCopy});
+        addLayer(list, model, surfaces, 5);
+        addLayer(list, model, surfaces, 4);
+        break;
+    }
+}
+
 } // namespace
 
 void composeScene(const StationModel& model, SceneSurfaces& surfaces) {
@@ -83,19 +104,25 @@ void composeScene(const StationModel& model, SceneSurfaces& surfaces) {
 }
 
 void composeSceneArea(const StationModel& model, SceneSurfaces& surfaces, const PixelRect& area) {
-    Surface& back = surfaces.picture1[0];
-    const int w = back.width;
-    const int h = back.height;
     TransferList list;
-    list.add({0, 0, w, h, &surfaces.picture1[2], 0, 0, RasterOp::SrcCopy});
-    addLayer(list, model, surfaces, 1);
+    addStillPart(list, model, surfaces, StillPart::BelowTrains);
     addTrain(list, model, surfaces, 1);
-    addLayer(list, model, surfaces, 2);
+    addStillPart(list, model, surfaces, StillPart::BetweenTrains);
     addTrain(list, model, surfaces, 2);
-    addLayer(list, model, surfaces, 3);
-    list.add({model.scene.overlayX, model.scene.overlayY, w, h, &surfaces.picture1[1], 0, 0,
-              RasterOp::SrcCopy});
-    addLayer(list, model, surfaces, 5);
-    addLayer(list, model, surfaces, 4);
-    list.drawOnto(back, area);
+    addStillPart(list, model, surfaces, StillPart::AboveTrains);
+    list.drawOnto(surfaces.picture1[0], area);
+}
+
+void composeStillPart(const StationModel& model, const SceneSurfaces& surfaces, StillPart part,
+                      Surface& onto, const PixelRect& area) {
+    TransferList list;
+    addStillPart(list, model, surfaces, part);
+    list.drawOnto(onto, area);
+}
+
+void drawTrain(const StationModel& model, const SceneSurfaces& surfaces, int t, Surface& onto,
+               const PixelRect& area) {
+    TransferList list;
+    addTrain(list, model, surfaces, t);
+    list.drawOnto(onto, area);
 }

@@ -13,19 +13,6 @@ TrainKey trainKey(const StationModel& model, const SceneSurfaces& surfaces, int 
             trainPlace(model, t), surfaces.trainPicturesGiven[t - 1]};
 }
 
-// The part of `area` a train covers; empty when it is not drawn.
-PixelRect coveredPart(const std::optional<SpritePlace>& place, const PixelRect& area) {
-    if (!place || place->width <= 0 || place->height <= 0)
-        return {};
-    // Held to the area in 64 bits: a place may lie as far out as int reaches.
-    const auto held = [](std::int64_t v, int low, int high) {
-        return int(std::clamp<std::int64_t>(v, low, high));
-    };
-    return {held(place->x, area.left, area.right), held(place->y, area.top, area.bottom),
-            held(std::int64_t(place->x) + place->width, area.left, area.right),
-            held(std::int64_t(place->y) + place->height, area.top, area.bottom)};
-}
-
 PixelRect enclosing(const PixelRect& a, const PixelRect& b) {
     if (a.empty())
         return b;
@@ -49,13 +36,15 @@ FrameKey frameKey(const StationModel& model, const SceneSurfaces& surfaces, cons
     return key;
 }
 
+bool differInTrainsOnly(const FrameKey& a, const FrameKey& b) {
+    return a.area == b.area && a.overlayX == b.overlayX && a.overlayY == b.overlayY &&
+           a.layers == b.layers;
+}
+
 std::vector<PixelRect> changedAreas(const std::optional<FrameKey>& before, const FrameKey& now) {
     if (now.area.empty())
         return {};
-    const bool onlyTrains = before && before->area == now.area &&
-                            before->overlayX == now.overlayX && before->overlayY == now.overlayY &&
-                            before->layers == now.layers;
-    if (!onlyTrains)
+    if (!before || !differInTrainsOnly(*before, now))
         return {now.area};
     std::vector<PixelRect> areas;
     for (int i = 0; i < 2; ++i) {

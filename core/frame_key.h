@@ -36,6 +36,9 @@ struct FrameKey {
 
 FrameKey frameKey(const StationModel& model, const SceneSurfaces& surfaces, const PixelRect& area);
 
+// Whether two frames differ in their trains at the most.
+bool differInTrainsOnly(const FrameKey& a, const FrameKey& b);
+
 // The parts of now.area that may differ between the frame `before` describes and the frame
 // `now` describes: nothing when they are the same; when only trains changed, for each such
 // train the rectangle around where it was drawn and where it is drawn; otherwise, and when no

@@ -1,7 +1,6 @@
 #include "core/scene_refresh.h"
 
-#include "core/compositor.h"
-#include "core/scene_setup.h"
+#include "core/still_scene.h"
 
 #include <algorithm>
 
@@ -11,10 +10,10 @@ std::vector<PixelRect> refreshScene(const StationModel& model, SceneSurfaces& su
     const PixelRect seen{0, 0, std::clamp(columns, 0, back.width), back.height};
     FrameKey key = frameKey(model, surfaces, seen);
     std::vector<PixelRect> changed = changedAreas(surfaces.composed, key);
-    for (const PixelRect& area : changed) {
-        back.fill(area, toPixel(kBackBufferColour));
-        composeSceneArea(model, surfaces, area);
-    }
+    if (!changed.empty() && !(surfaces.still && differInTrainsOnly(surfaces.still->frame, key)))
+        surfaces.still = makeStillScene(model, surfaces, key);
+    for (const PixelRect& area : changed)
+        composeOverStillScene(*surfaces.still, model, surfaces, area);
     surfaces.composed = std::move(key);
     return changed;
 }

@@ -22,6 +22,7 @@ void setUpSceneSurfaces(const StationModel& model, SceneSurfaces& surfaces, cons
     surfaces.picture1[0] =
         Surface(kBackBufferWidth, std::max(0, sceneHeight), toPixel(kBackBufferColour));
     surfaces.composed.reset();   // the new buffer shows no frame, and the next pass composes all
+    surfaces.still.reset();      // the scene pictures are new
     surfaces.trainPictures = {}; // every train picture given from now on is a new one
     surfaces.picture1[1] = loadNamedPicture(drive, model.scene.overlayImage);
     surfaces.picture1[2] = loadNamedPicture(drive, model.scene.backgroundImage);

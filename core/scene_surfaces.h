@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/frame_key.h"
+#include "core/still_scene.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -22,6 +23,8 @@ struct SceneSurfaces {
     std::array<std::shared_ptr<const Surface>, 2> trainPictures;
     // What the composed part of the back buffer shows; none while it shows no frame.
     std::optional<FrameKey> composed;
+    // The still parts of the frames composed; none before the first.
+    std::optional<StillScene> still;
 };
 
 // The train sprite surface of timetable t: Picture1(6) for timetable 1, Picture1(7) for 2.

@@ -1,6 +1,8 @@
 #include "core/sprite_places.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -38,4 +40,16 @@ std::optional<SpritePlace> trainPlace(const StationModel& model, int t) {
     if (!x || !y)
         return std::nullopt;
     return SpritePlace{*x, *y, type.spriteWidth, type.spriteHeight};
+}
+
+PixelRect coveredPart(const std::optional<SpritePlace>& place, const PixelRect& area) {
+    if (!place || place->width <= 0 || place->height <= 0)
+        return {};
+    // Held to the area in 64 bits: a place may lie as far out as int reaches.
+    const auto held = [](std::int64_t v, int low, int high) {
+        return int(std::clamp<std::int64_t>(v, low, high));
+    };
+    return {held(place->x, area.left, area.right), held(place->y, area.top, area.bottom),
+            held(std::int64_t(place->x) + place->width, area.left, area.right),
+            held(std::int64_t(place->y) + place->height, area.top, area.bottom)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/station_model.h"
+#include "platform/pixel_rect.h"
 
 #include <optional>
 
@@ -22,3 +23,6 @@ SpritePlace layerPlace(const StationModel& model, int n);
 // a half to the even one. None when the slot holds no train type or a coordinate is not a
 // number: no train is drawn.
 std::optional<SpritePlace> trainPlace(const StationModel& model, int t);
+
+// The part of `area` a sprite at `place` covers; empty when there is none.
+PixelRect coveredPart(const std::optional<SpritePlace>& place, const PixelRect& area);

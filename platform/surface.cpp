@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/blockwise.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -8,18 +10,6 @@ namespace {
 using Pixel = std::uint32_t;
 
 constexpr Pixel kTopByte = 0xFF000000u;
-
-// Runs step(i) for i = 0 .. n - 1: in blocks of 8 of fixed length, which the compiler turns
-// into vector instructions at -O2 already, then the rest one by one.
-template <class Step> void blockwise(std::int64_t n, Step step) {
-    constexpr int kBlock = 8;
-    std::int64_t i = 0;
-    for (; i + kBlock <= n; i += kBlock)
-        for (int j = 0; j < kBlock; ++j)
-            step(i + j);
-    for (; i < n; ++i)
-        step(i);
-}
 
 // d[i] = combine(d[i], s[i]). The rows are captured by value, so that the compiler still
 // knows that they do not overlap.

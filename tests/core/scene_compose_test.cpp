@@ -1,6 +1,7 @@
 #include "core/compositor.h"
 #include "core/scene_refresh.h"
 #include "core/scene_setup.h"
+#include "core/still_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +320,29 @@ TEST_F(ComposeSceneParts, AnAreaComesOutAsTheWholeFrameThereAndLeavesTheRest) {
                           inside(area, x, y) ? whole.at(x, y) : kCleared)
                     << "area " << area.left << "," << area.top << " " << area.right << ","
                     << area.bottom << " pixel " << x << "," << y;
+    }
+}
+
+TEST_F(ComposeSceneParts, TheStillPartsAndTheTrainsMakeTheFullFrameWhereverTheTrainsStand) {
+    surfaces.picture1[2] = Surface(15, 5, kBackground); // beyond it, what the clear leaves shows
+    const PixelRect frame{0, 0, 20, 6};
+    const StillScene still = makeStillScene(*model, surfaces, frameKey(*model, surfaces, frame));
+    struct Case {
+        double x1, y1, x2, y2;
+    };
+    const Case cases[] = {{3.5, 1, 8, 2.5}, {6, 2, 6, 2},    {-3, 0, 17, 4},
+                          {10, -2, 0, 5},   {-40, 0, 40, 0}, {14, 3, 1, 3}};
+    for (const Case& c : cases) {
+        TrainType& train1 = model->timetable(1).trainTypes[2];
+        TrainType& train2 = model->timetable(2).trainTypes[0];
+        train1.spriteX = c.x1;
+        train1.spriteY = c.y1;
+        train2.spriteX = c.x2;
+        train2.spriteY = c.y2;
+        surfaces.picture1[0].fill(kCleared);
+        composeOverStillScene(still, *model, surfaces, frame);
+        EXPECT_EQ(surfaces.picture1[0].pixels, fullFrame().pixels)
+            << "trains at " << c.x1 << "," << c.y1 << " and " << c.x2 << "," << c.y2;
     }
 }
 
