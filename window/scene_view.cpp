@@ -9,6 +9,8 @@
 SceneView::SceneView(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    // The view paints every pixel of its own, so the window below it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneView::showFrame(const Surface& frame, const std::vector<PixelRect>& changed) {
@@ -17,27 +19,31 @@ void SceneView::showFrame(const Surface& frame, const std::vector<PixelRect>& ch
     const QRect inner = contentsRect();
     const int w = std::max(0, std::min(frame.width, inner.width()));
     const int h = std::max(0, std::min(frame.height, inner.height()));
+    // Painted at once rather than from the event loop: the main loop calls this at most once
+    // a frame of the screen, and what it shows is ready.
     if (w == 0 || h == 0) {
         if (!shown_.isNull()) {
             shown_ = QImage();
-            update(inner);
+            repaint(inner);
         }
         return;
     }
     if (shown_.size() != QSize(w, h)) {
         shown_ = QImage(w, h, QImage::Format_RGB32);
         take(frame, {0, 0, w, h});
-        update(inner);
+        repaint(inner);
         return;
     }
+    QRegion shownAnew;
     for (const PixelRect& area : changed) {
         const PixelRect seen = intersection(area, {0, 0, w, h});
         if (seen.empty())
             continue;
         take(frame, seen);
-        update(QRect(seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top)
-                   .translated(inner.topLeft()));
+        shownAnew += QRect(seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top)
+                         .translated(inner.topLeft());
     }
+    repaint(shownAnew);
 }
 
 void SceneView::take(const Surface& frame, const PixelRect& area) {
@@ -55,4 +61,8 @@ void SceneView::paintEvent(QPaintEvent* event) {
         QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(inner.topLeft(), shown_);
+    // Where no frame reaches, the window's colour, as if the view were not opaque.
+    const QRegion bare = QRegion(inner) - QRect(inner.topLeft(), shown_.size());
+    for (const QRect& part : bare)
+        painter.fillRect(part, palette().window());
 }

@@ -38,6 +38,29 @@ TEST(SceneView, ShowsTheFrameFromItsCornerAsFarAsItsInnerAreaReaches) {
     }
 }
 
+// The window below the view is not painted first: the view paints every pixel of its own, its
+// border, its frame and the window's colour where no frame reaches.
+TEST(SceneView, PaintsEveryPixelOfItsOwn) {
+    const QRgb unpainted = qRgb(1, 2, 3);
+    struct Case {
+        const char* name;
+        int frameW, frameH;
+    };
+    for (const Case c : {Case{"no frame yet", 0, 0}, Case{"a smaller frame", 12, 6},
+                         Case{"a larger frame", 40, 30}}) {
+        SceneView view;
+        view.resize(24, 14);
+        if (c.frameW > 0)
+            view.showFrame(numberedFrame(c.frameW, c.frameH), {{0, 0, 1, 1}});
+        QImage painted(view.size(), QImage::Format_RGB32);
+        painted.fill(unpainted);
+        view.render(&painted, {}, {}, QWidget::DrawChildren);
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                EXPECT_NE(painted.pixel(x, y), unpainted) << c.name << " at " << x << "," << y;
+    }
+}
+
 TEST(SceneView, ANewFrameReplacesTheLast) {
     SceneView view;
     view.resize(20, 10);
