@@ -9,29 +9,26 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
-CollapsedRun collapse(const StationModel& model, const SceneSurfaces& surfaces, StillPart part,
-                      const PixelRect& area) {
-    const Surface& back = surfaces.picture1[0];
-    Surface zeros(back.width, back.height, 0);
-    Surface ones(back.width, back.height, ~std::uint32_t(0));
-    composeStillPart(model, surfaces, part, zeros, area);
-    composeStillPart(model, surfaces, part, ones, area);
+// The still parts `parts` drawn in their order onto `onto` inside `area`.
+void composeParts(const StationModel& model, const SceneSurfaces& surfaces,
+                  std::initializer_list<StillPart> parts, Surface& onto, const PixelRect& area) {
+    for (const StillPart part : parts)
+        composeStillPart(model, surfaces, part, onto, area);
+}
+
+CollapsedRun collapse(const StationModel& model, const SceneSurfaces& surfaces,
+                      std::initializer_list<StillPart> parts, const PixelRect& area) {
+    Surface zeros(area.right, area.bottom, 0);
+    Surface ones(area.right, area.bottom, ~std::uint32_t(0));
+    composeParts(model, surfaces, parts, zeros, area);
+    composeParts(model, surfaces, parts, ones, area);
     for (std::size_t i = 0; i < ones.pixels.size(); ++i)
         ones.pixels[i] ^= zeros.pixels[i];
     return {std::move(ones), std::move(zeros)};
-}
-
-// `first`, then `then`, as one run.
-CollapsedRun chain(const CollapsedRun& first, const CollapsedRun& then) {
-    CollapsedRun run = first;
-    for (std::size_t i = 0; i < run.keep.pixels.size(); ++i) {
-        run.keep.pixels[i] &= then.keep.pixels[i];
-        run.flip.pixels[i] = (run.flip.pixels[i] & then.keep.pixels[i]) ^ then.flip.pixels[i];
-    }
-    return run;
 }
 
 void copyArea(Surface& dst, const Surface& src, const PixelRect& area) {
@@ -49,47 +46,48 @@ void drawRunRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict kee
 
 void drawRun(Surface& dst, const CollapsedRun& run, const PixelRect& area) {
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t first = std::size_t(y) * dst.width + area.left;
-        drawRunRow(&dst.pixels[first], &run.keep.pixels[first], &run.flip.pixels[first],
+        const std::size_t at = std::size_t(y) * run.keep.width + area.left;
+        drawRunRow(&dst.at(area.left, y), &run.keep.pixels[at], &run.flip.pixels[at],
                    area.right - area.left);
     }
 }
 
-// One piece of the frame, with or without each train: where a train draws nothing, the part
-// it lies in collapses with the next.
+// One piece of the frame that each train covers wholly or not at all.
 void composePiece(const StillScene& still, const StationModel& model, SceneSurfaces& surfaces,
                   const PixelRect& piece, bool train1, bool train2) {
     Surface& back = surfaces.picture1[0];
-    if (!train1 && !train2) {
-        copyArea(back, still.withoutTrains, piece);
-        return;
-    }
-    copyArea(back, train1 ? still.below : still.belowTrain2, piece);
-    if (train1)
+    if (train1 && train2) {
+        back.fill(piece, toPixel(kBackBufferColour));
+        composeSceneArea(model, surfaces, piece);
+    } else if (train1) {
+        copyArea(back, still.below, piece);
         drawTrain(model, surfaces, 1, back, piece);
-    if (train1 && train2)
-        drawRun(back, still.between, piece);
-    if (train2)
+        drawRun(back, still.aboveTrain1, piece);
+    } else if (train2) {
+        copyArea(back, still.belowTrain2, piece);
         drawTrain(model, surfaces, 2, back, piece);
-    drawRun(back, train2 ? still.above : still.aboveTrain1, piece);
+        drawRun(back, still.aboveTrain2, piece);
+    } else {
+        copyArea(back, still.withoutTrains, piece);
+    }
 }
 
 } // namespace
 
 StillScene makeStillScene(const StationModel& model, const SceneSurfaces& surfaces,
                           const FrameKey& key) {
-    const Surface& back = surfaces.picture1[0];
+    using enum StillPart;
+    const PixelRect& area = key.area;
     StillScene still;
     still.frame = key;
-    still.below = Surface(back.width, back.height, toPixel(kBackBufferColour));
-    composeStillPart(model, surfaces, StillPart::BelowTrains, still.below, key.area);
-    still.between = collapse(model, surfaces, StillPart::BetweenTrains, key.area);
-    still.above = collapse(model, surfaces, StillPart::AboveTrains, key.area);
+    still.below = Surface(area.right, area.bottom, toPixel(kBackBufferColour));
+    composeParts(model, surfaces, {BelowTrains}, still.below, area);
+    still.aboveTrain1 = collapse(model, surfaces, {BetweenTrains, AboveTrains}, area);
     still.belowTrain2 = still.below;
-    drawRun(still.belowTrain2, still.between, key.area);
-    still.aboveTrain1 = chain(still.between, still.above);
+    composeParts(model, surfaces, {BetweenTrains}, still.belowTrain2, area);
+    still.aboveTrain2 = collapse(model, surfaces, {AboveTrains}, area);
     still.withoutTrains = still.belowTrain2;
-    drawRun(still.withoutTrains, still.above, key.area);
+    composeParts(model, surfaces, {AboveTrains}, still.withoutTrains, area);
     return still;
 }
 
@@ -98,8 +96,7 @@ void composeOverStillScene(const StillScene& still, const StationModel& model,
     // Band after band of rows, so that the band stays in the cache; each band in pieces of
     // columns that each train covers wholly or not at all.
     constexpr int kBandRows = 4;
-    const Surface& back = surfaces.picture1[0];
-    const PixelRect inside = intersection(area, {0, 0, back.width, back.height});
+    const PixelRect inside = intersection(area, still.frame.area);
     if (inside.empty())
         return;
     const std::optional<SpritePlace> train1 = trainPlace(model, 1);

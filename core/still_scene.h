@@ -15,16 +15,15 @@ struct CollapsedRun {
 };
 
 // The parts of a frame that never change while a station runs, drawn once: the scene pictures
-// and their places stay as the start-up left them, and only the trains move. Surfaces as large
-// as the back buffer, drawn inside the area `frame` names.
+// and their places stay as the start-up left them, and only the trains move. Surfaces from the
+// back buffer's corner as far as the area `frame` names.
 struct StillScene {
     FrameKey frame;           // the frame they were drawn for; only its trains may change
-    Surface below;            // the part below the trains, over the cleared back buffer
-    CollapsedRun between;     // the part between the trains
-    CollapsedRun above;       // the part above the trains
-    Surface belowTrain2;      // below train 2 where train 1 is not: below, then between
-    CollapsedRun aboveTrain1; // above train 1 where train 2 is not: between, then above
-    Surface withoutTrains;    // where no train is: below, between, above
+    Surface below;            // below train 1, over the cleared back buffer
+    CollapsedRun aboveTrain1; // above train 1 where train 2 is not
+    Surface belowTrain2;      // below train 2 where train 1 is not
+    CollapsedRun aboveTrain2; // above train 2
+    Surface withoutTrains;    // where no train is
 };
 
 // The still parts of the frame `key` describes.
@@ -33,6 +32,6 @@ StillScene makeStillScene(const StationModel& model, const SceneSurfaces& surfac
 
 // Clears and composes `area` of the back buffer from the still parts and the trains: the same
 // pixels as the main loop's clear and composeSceneArea, as long as the frame differs from
-// still.frame in its trains only.
+// still.frame in its trains only. Where both trains lie it is composeSceneArea.
 void composeOverStillScene(const StillScene& still, const StationModel& model,
                            SceneSurfaces& surfaces, const PixelRect& area);

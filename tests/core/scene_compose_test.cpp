@@ -330,8 +330,8 @@ TEST_F(ComposeSceneParts, TheStillPartsAndTheTrainsMakeTheFullFrameWhereverTheTr
     struct Case {
         double x1, y1, x2, y2;
     };
-    const Case cases[] = {{3.5, 1, 8, 2.5}, {6, 2, 6, 2},    {-3, 0, 17, 4},
-                          {10, -2, 0, 5},   {-40, 0, 40, 0}, {14, 3, 1, 3}};
+    const Case cases[] = {{3.5, 1, 8, 2.5}, {6, 2, 6, 2},  {-3, 0, 17, 4}, {10, -2, 0, 5},
+                          {-40, 0, 40, 0},  {14, 3, 1, 3}, {14, 1, 5, 0}};
     for (const Case& c : cases) {
         TrainType& train1 = model->timetable(1).trainTypes[2];
         TrainType& train2 = model->timetable(2).trainTypes[0];
