@@ -28,7 +28,24 @@ CollapsedRun collapse(const StationModel& model, const SceneSurfaces& surfaces,
     composeParts(model, surfaces, parts, ones, area);
     for (std::size_t i = 0; i < ones.pixels.size(); ++i)
         ones.pixels[i] ^= zeros.pixels[i];
-    return {std::move(ones), std::move(zeros)};
+    CollapsedRun run{std::move(ones), std::move(zeros), {}};
+    run.changing.resize(std::size_t(area.bottom));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto changes = [&](int x) {
+            return run.keep.at(x, y) != ~std::uint32_t(0) || run.flip.at(x, y) != 0;
+        };
+        for (int x = area.left; x < area.right;) {
+            if (!changes(x)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < area.right && changes(x))
+                ++x;
+            run.changing[std::size_t(y)].push_back({first, x});
+        }
+    }
+    return run;
 }
 
 void copyArea(Surface& dst, const Surface& src, const PixelRect& area) {
@@ -46,9 +63,14 @@ void drawRunRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict kee
 
 void drawRun(Surface& dst, const CollapsedRun& run, const PixelRect& area) {
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t at = std::size_t(y) * run.keep.width + area.left;
-        drawRunRow(&dst.at(area.left, y), &run.keep.pixels[at], &run.flip.pixels[at],
-                   area.right - area.left);
+        for (const auto& [first, last] : run.changing[std::size_t(y)]) {
+            const int left = std::max(first, area.left);
+            const int right = std::min(last, area.right);
+            if (left >= right)
+                continue;
+            const std::size_t at = std::size_t(y) * run.keep.width + left;
+            drawRunRow(&dst.at(left, y), &run.keep.pixels[at], &run.flip.pixels[at], right - left);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include "platform/pixel_rect.h"
 #include "platform/surface.h"
 
+#include <utility>
+#include <vector>
+
 struct SceneSurfaces;
 
 // Transfers that only AND, XOR or copy work on each bit alone, so a run of them drawn over any
@@ -12,6 +15,9 @@ struct SceneSurfaces;
 struct CollapsedRun {
     Surface keep;
     Surface flip;
+    // For each row, the column ranges [first, second) in which the run changes anything; in the
+    // rest of the row no transfer of the run reaches or its pictures leave every pixel.
+    std::vector<std::vector<std::pair<int, int>>> changing;
 };
 
 // The parts of a frame that never change while a station runs, drawn once: the scene pictures
