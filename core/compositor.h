@@ -24,7 +24,8 @@ enum class StillPart {
     AboveTrains,   // layer 3, the overlay panel, layer 5, layer 4
 };
 
-// Draws one part's transfers onto `onto`, a surface as large as the back buffer, inside `area`.
+// Draws one part's transfers onto `onto`, a surface laid over the back buffer from its corner,
+// inside `area`.
 void composeStillPart(const StationModel& model, const SceneSurfaces& surfaces, StillPart part,
                       Surface& onto, const PixelRect& area);
 

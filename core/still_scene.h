@@ -15,8 +15,8 @@ struct SceneSurfaces;
 struct CollapsedRun {
     Surface keep;
     Surface flip;
-    // For each row, the column ranges [first, second) in which the run changes anything; in the
-    // rest of the row no transfer of the run reaches or its pictures leave every pixel.
+    // For each row, the column ranges [first, second) in which the run changes anything;
+    // elsewhere it leaves every pixel as it is.
     std::vector<std::vector<std::pair<int, int>>> changing;
 };
 
