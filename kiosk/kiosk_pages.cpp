@@ -5,6 +5,8 @@
 void takeKioskFile(KioskViewerMembers& members, KioskFile file) {
     members.kioskTitle = std::move(file.title);
     members.kioskEntries = std::move(file.entries);
+    members.pageIndex = 0;
+    members.pagePicturePath.clear();
     for (KioskEntry& entry : members.kioskEntries)
         if (entry.pictureName.empty())
             entry.pictureName = "Null";

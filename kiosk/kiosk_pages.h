@@ -10,12 +10,12 @@
 struct KioskViewerMembers {
     std::string kioskTitle;
     std::array<KioskEntry, kioskEntryCount> kioskEntries;
-    int pageIndex = 0; // the entry the last page turn showed
+    int pageIndex = 0; // the entry shown: 0 when a file is loaded, then the last page turn's
     std::filesystem::path pagePicturePath;
 };
 
 // The load step's share of the members: title and entries are replaced, an empty picture name
-// becomes "Null"; pageIndex and pagePicturePath stay as they are.
+// becomes "Null", and paging starts again from the first page, as on a first opening.
 void takeKioskFile(KioskViewerMembers& members, KioskFile file);
 
 // Page turns wrap: forward from 19 to 0, back from 0 to 19.

@@ -34,7 +34,7 @@ TEST(PageIndex, TwentyTurnsEitherWayComeBackToTheSameEntry) {
     }
 }
 
-TEST(TakeKioskFile, OnlyAnEmptyPictureNameBecomesNullAndThePageIsKept) {
+TEST(TakeKioskFile, OnlyAnEmptyPictureNameBecomesNullAndPagingStartsAgain) {
     KioskFile file = expectedKioskFile("題", "");
     file.entries[0].pictureName = "";
     file.entries[7].pictureName = "null";
@@ -51,8 +51,8 @@ TEST(TakeKioskFile, OnlyAnEmptyPictureNameBecomesNullAndThePageIsKept) {
     EXPECT_EQ(members.kioskEntries[8].pictureName, " ");
     EXPECT_EQ(members.kioskEntries[1].pictureName, "pic1");
     EXPECT_EQ(members.kioskEntries[19].bodyText, "本文19");
-    EXPECT_EQ(members.pageIndex, 5);
-    EXPECT_EQ(members.pagePicturePath, "/somewhere/pic5.bmp");
+    EXPECT_EQ(members.pageIndex, 0);
+    EXPECT_EQ(members.pagePicturePath, "");
 }
 
 TEST(TurnPage, PointsThePicturePathAtTheNewEntryMatchedWithoutCaseByEitherReading) {

@@ -83,16 +83,17 @@ TEST_F(KioskViewerTest, PageTurnsWrapAndReplaceTypedText) {
     EXPECT_EQ(kiosk.members(KioskKind::trainMagazine).pageIndex, 0);
 }
 
-TEST_F(KioskViewerTest, PageIndexOutlivesAClosedWindow) {
+TEST_F(KioskViewerTest, AReopenedViewerPagesFromItsFirstPage) {
     struct Case {
         const char* button;
         int shows;
     };
-    for (const Case& c : {Case{"next", 6}, Case{"pre", 4}}) {
+    for (const Case& c : {Case{"next", 1}, Case{"pre", 19}}) {
         SCOPED_TRACE(c.button);
         KioskViewer& first = open(KioskKind::travelMagazine, "a.csv");
-        while (kiosk.members(KioskKind::travelMagazine).pageIndex != 5)
+        for (int i = 0; i < 4; ++i)
             first.nextClick();
+        expectEntry(first, "A", 4);
         first.findChild<QScrollBar*>("VScroll1")->setValue(-300);
         close(KioskKind::travelMagazine);
 
