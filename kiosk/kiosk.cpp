@@ -24,14 +24,17 @@ void Kiosk::openChooser(KioskKind kind, const Drive& drive) {
 void Kiosk::showViewer(KioskKind kind, const Drive& drive,
                        const std::filesystem::path& selectedName) {
     Stand& stand = stands_[kindIndex(kind)];
-    if (!stand.viewer) {
-        const KioskKindInfo& info = kioskKindInfo(kind);
-        auto viewer =
+    const KioskKindInfo& info = kioskKindInfo(kind);
+    // A closed viewer's window is made anew but kept only once its file has loaded.
+    std::unique_ptr<KioskViewer> opened;
+    if (!stand.viewer)
+        opened =
             std::make_unique<KioskViewer>(kind, stand.members, drive.folder(info.pictureFolder));
-        endOnFailure(
-            [&] { viewer->load(kioskFilePath(drive.folder(info.fileFolder), selectedName)); });
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        stand.viewer = viewer.release();
+    KioskViewer& viewer = opened ? *opened : *stand.viewer;
+    endOnFailure([&] { viewer.load(kioskFilePath(drive.folder(info.fileFolder), selectedName)); });
+    if (opened) {
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        stand.viewer = opened.release();
     }
     stand.viewer->show();
     stand.viewer->raise();

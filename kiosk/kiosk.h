@@ -23,8 +23,9 @@ public:
     // and returns when it has been hidden or closed. A failure ends the program.
     void openChooser(KioskKind kind, const Drive& drive);
 
-    // The chooser's "選択": an open viewer only comes to the front; otherwise the viewer opens
-    // on `selectedName` of the kind's kiosk file folder. A failure ends the program.
+    // The chooser's "選択": loads `selectedName` of the kind's kiosk file folder into the kind's
+    // viewer, opening it when it is closed, and brings it to the front on the file's first page.
+    // A failure ends the program.
     void showViewer(KioskKind kind, const Drive& drive, const std::filesystem::path& selectedName);
 
     KioskChooser* chooser(KioskKind kind) const { return stands_[kindIndex(kind)].chooser.get(); }

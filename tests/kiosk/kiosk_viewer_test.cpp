@@ -162,13 +162,28 @@ TEST_F(KioskViewerTest, ADraggedThumbMovesThePictureOnlyWhenReleased) {
     EXPECT_EQ(shown(viewer).picturePlace, QPoint(0, -100));
 }
 
-TEST_F(KioskViewerTest, ChoosingAgainWhileOpenOnlyBringsItToTheFront) {
-    KioskViewer& viewer = open(KioskKind::ekiben, "a.csv");
-    viewer.nextClick();
-    KioskViewer& same = open(KioskKind::ekiben, "b.csv");
-    EXPECT_EQ(&same, &viewer);
-    EXPECT_EQ(shown(same).title, "第一号");
-    expectEntry(same, "A", 1);
+TEST_F(KioskViewerTest, AFileChosenWhileOpenIsShownFromItsFirstPage) {
+    struct Case {
+        const char* chosen;
+        const char* title;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"b.csv", "", "B"}, Case{"a.csv", "第一号", "A"}}) {
+        SCOPED_TRACE(c.chosen);
+        KioskViewer& viewer = open(KioskKind::ekiben, "a.csv");
+        for (int i = 0; i < 3; ++i)
+            viewer.nextClick();
+        viewer.findChild<QLineEdit*>("Text2_0")->setText("typed");
+
+        KioskViewer& same = open(KioskKind::ekiben, c.chosen);
+        EXPECT_EQ(&same, &viewer) << "the open window is kept";
+        EXPECT_TRUE(same.isVisible());
+        EXPECT_EQ(shown(same).title, c.title);
+        expectEntry(same, c.tag, 0);
+        same.nextClick();
+        expectEntry(same, c.tag, 1);
+        close(KioskKind::ekiben);
+    }
 }
 
 TEST_F(KioskViewerTest, ViewersOfTwoKindsPageIndependently) {
