@@ -2,6 +2,7 @@
 #include "tests/support/kiosk_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,6 +185,23 @@ TEST_F(KioskViewerTest, AFileChosenWhileOpenIsShownFromItsFirstPage) {
         expectEntry(same, c.tag, 1);
         close(KioskKind::ekiben);
     }
+}
+
+TEST_F(KioskViewerTest, APagePictureShowsItsOwnColours) {
+    // Red, green and blue stripes, each 10 x 8 pixels.
+    const std::string stripes[] = {"#ff0000", "#00ff00", "#0000ff"};
+    QImage picture(30, 8, QImage::Format_RGB32);
+    for (int i = 0; i < 3; ++i)
+        for (int x = 10 * i; x < 10 * (i + 1); ++x)
+            for (int y = 0; y < 8; ++y)
+                picture.setPixelColor(x, y, QColor(stripes[i].c_str()));
+    drive.writePicture(KioskKind::travelMagazine, "pic0", picture);
+
+    KioskViewer& viewer = open(KioskKind::travelMagazine, "a.csv");
+    const QImage rendered = viewer.findChild<QLabel*>("Picture1_1")->grab().toImage();
+    ASSERT_EQ(rendered.size(), picture.size());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rendered.pixelColor(10 * i + 5, 4).name().toStdString(), stripes[i]);
 }
 
 TEST_F(KioskViewerTest, ViewersOfTwoKindsPageIndependently) {

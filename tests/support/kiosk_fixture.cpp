@@ -70,6 +70,11 @@ void KioskDrive::writePicture(KioskKind kind, const std::string& baseName, int w
                               int height) const {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
+    writePicture(kind, baseName, image);
+}
+
+void KioskDrive::writePicture(KioskKind kind, const std::string& baseName,
+                              const QImage& image) const {
     writeBmp(image, pictureFolder(kind) / (baseName + ".bmp"));
 }
 

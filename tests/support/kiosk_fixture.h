@@ -13,6 +13,7 @@
 #include <vector>
 
 class QDialog;
+class QImage;
 
 // The items of a kiosk file titled `title`: entry e has the captions "<tag>左e" and "<tag>右e",
 // the picture "pic<e>" and the body "<tag>本文e". Entry 2's left caption holds a comma.
@@ -37,6 +38,7 @@ public:
     void writeKioskFile(KioskKind kind, const std::string& name,
                         const std::vector<std::vector<std::string>>& lines) const;
     void writePicture(KioskKind kind, const std::string& baseName, int width, int height) const;
+    void writePicture(KioskKind kind, const std::string& baseName, const QImage& image) const;
 
 private:
     const TempFolder dir_;
