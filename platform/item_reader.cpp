@@ -2,12 +2,14 @@
 
 #include "platform/cp932.h"
 #include "platform/failure.h"
+#include "platform/file_kind.h"
 #include "platform/file_names.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 namespace {
 
@@ -147,13 +149,11 @@ ItemReader::ItemReader() : impl_(std::make_unique<Impl>()) {}
 
 ItemReader::ItemReader(const std::filesystem::path& file) : ItemReader() {
     const std::string name = readableName(file);
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (std::filesystem::is_directory(status))
-        throw Failure(name + ": is a folder, not a file");
-    // A device or a pipe could block or never end.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw Failure(name + ": is not an ordinary file");
+    // A file that is missing fails to open below, with the system's reason.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0)
+        if (const std::string_view why = notAFile(status.st_mode); !why.empty())
+            throw Failure(name + ": " + std::string(why));
     impl_->fileName = name;
     impl_->file = std::fopen(file.c_str(), "rb");
     if (!impl_->file)

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -67,6 +69,25 @@ std::string path(const fs::path& p) {
     return p.string();
 }
 
+// `file` made 200 GiB large, sparse so that it takes no disk, and what its load says of it.
+void writeSparse(const fs::path& file) {
+    writeBytes(file, "");
+    fs::resize_file(file, std::uintmax_t(200) << 30);
+}
+const std::string kSparseTooLarge = "too large: 214748364800 bytes, more than 268435456";
+
+// `file` made a folder, or a pipe that no one writes to.
+void makeFolder(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
+
+void makePipe(const fs::path& file) {
+    fs::remove(file);
+    if (::mkfifo(file.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make the pipe " + file.string());
+}
+
 // A file of `items` saved as UTF-8 instead of code page 932, each item quoted (none holds a
 // quote).
 std::string utf8ItemFile(const Items& items) {
@@ -98,6 +119,16 @@ TEST(MalformedInput, EndsTheStartOfAStationWithWhatIsWrong) {
         return [bytes, name, says](WindowFixture& fx) {
             writeBytes(fx.stationFolder() / "BAD.CSV", bytes);
             return std::vector<std::string>{"\"" + name + "\"", says};
+        };
+    };
+    // The picture `name` put in its place by `put`, failing at it.
+    const auto badPicture = [](std::string name, std::function<void(const fs::path&)> put,
+                               std::string says) {
+        return [name, put, says](WindowFixture& fx) {
+            const fs::path picture = fx.pictureFolder() / (name + ".bmp");
+            put(picture);
+            return std::vector<std::string>{"cannot load the picture " + path(picture) + ": " +
+                                            says};
         };
     };
     const std::string hour1 = "item 5 (hour of timetable 1, row 1): ";
@@ -145,6 +176,12 @@ TEST(MalformedInput, EndsTheStartOfAStationWithWhatIsWrong) {
              return std::vector<std::string>{path(fx.pictureFolder() / "背景.bmp"),
                                              "not a picture"};
          },
+         false},
+        {"background picture of 200 GiB, sparse", badPicture("背景", writeSparse, kSparseTooLarge),
+         false},
+        {"background picture that is a folder",
+         badPicture("背景", makeFolder, "is a folder, not a file"), false},
+        {"overlay picture that is a pipe", badPicture("覆い", makePipe, "is not an ordinary file"),
          false},
         {"station file saved as UTF-8",
          [](WindowFixture& fx) {
@@ -263,7 +300,8 @@ TEST(MalformedInput, HugeFileIsReadNoFurtherThanItsLastItem) {
     EXPECT_LT(bytesReadByThisProcess() - before, 20LL << 20);
 }
 
-// The real sound output refuses a wave file that is not one, naming it.
+// The real sound output refuses a wave file that is not one, or that is no file it can read,
+// naming it.
 TEST(MalformedInput, WaveFileThatIsNoWaveEndsTheStart) {
     const auto riff = [](const std::string& body) {
         const auto size = static_cast<unsigned>(body.size() + 4);
@@ -272,23 +310,28 @@ TEST(MalformedInput, WaveFileThatIsNoWaveEndsTheStart) {
             out += char(size >> shift & 0xFF);
         return out + "WAVE" + body;
     };
+    // Puts a wave file of these bytes in the place given.
+    const auto bytes = [](std::string b) { return [b](const fs::path& p) { writeBytes(p, b); }; };
     const struct {
         const char* name;
-        std::string bytes;
+        std::function<void(const fs::path&)> put;
         std::string says;
     } cases[] = {
-        {"empty", "", "not a wave file"},
-        {"text", "これは音ではない", "not a wave file"},
-        {"format cut short", riff(std::string("fmt \x04\0\0\0\1\0\1\0", 12)),
+        {"empty", bytes(""), "not a wave file"},
+        {"text", bytes("これは音ではない"), "not a wave file"},
+        {"format cut short", bytes(riff(std::string("fmt \x04\0\0\0\1\0\1\0", 12))),
          "its format is cut short"},
-        {"chunk longer than the file", riff(std::string("data\xff\xff\xff\x7f", 8)),
+        {"chunk longer than the file", bytes(riff(std::string("data\xff\xff\xff\x7f", 8))),
          "without its format"},
+        {"200 GiB, sparse", writeSparse, kSparseTooLarge},
+        {"a folder", makeFolder, "is a folder, not a file"},
+        {"a pipe", makePipe, "is not an ordinary file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WindowFixture fx;
         const fs::path wave = fx.drive.folder(folders::sounds) / "null.wav";
-        writeBytes(wave, c.bytes);
+        c.put(wave);
         SdlSoundSystem sound;
         Station station(StationServices{fx.drive, fx.clock, fx.ticks, sound});
         expectSays(failureOf([&] { station.startUp("A.CSV", kSceneHeight); }),

@@ -62,7 +62,7 @@ TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {
     };
     const Case cases[] = {
         {path("missing.bmp"), "no such file"},
-        {path("folder.bmp"), "no such file"},
+        {path("folder.bmp"), "is a folder, not a file"},
         {write("empty.bmp", ""), "not a picture"},
         {write("text.bmp", "this is no picture\n"), "not a picture"},
         {write("short.bmp", "BM\x36\x00\x00\x00"), "not a picture"},

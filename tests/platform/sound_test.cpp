@@ -63,7 +63,7 @@ TEST_F(SdlSound, FailuresNameTheFileAndTheReason) {
     };
     const Case cases[] = {
         {path("missing.wav"), "no such file"},
-        {path("folder.wav"), "no such file"},
+        {path("folder.wav"), "is a folder, not a file"},
         {write("empty.wav", ""), "not a wave file"},
         {write("text.wav", "this is not a sound at all\n"), "not a wave file"},
         {write("cut.wav", wave.substr(0, 20)), "cannot load"},
