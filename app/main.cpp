@@ -11,6 +11,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    endUncaughtExceptionsWithTheirMessage();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon.png")));
 

@@ -3,6 +3,7 @@
 #include "kiosk/kiosk_file.h"
 #include "kiosk/kiosk_kind.h"
 #include "platform/drive.h"
+#include "platform/failure.h"
 #include "tests/support/temp_folder.h"
 
 #include <QTimer>
@@ -49,9 +50,10 @@ inline int pictureWidth(int entry) {
     return 10 + entry;
 }
 
-// What the tests' fatal-error handler throws instead of ending the program.
-struct ProgramEnded : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// What the tests' fatal-error handler throws instead of ending the program. A Failure, so that
+// a step of a window that it leaves ends the program with the same message again.
+struct ProgramEnded : Failure {
+    using Failure::Failure;
 };
 
 // Makes endWithError throw ProgramEnded while it lives.

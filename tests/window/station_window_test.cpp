@@ -288,6 +288,26 @@ TEST(StationChooser, BoardingWithNothingSelectedDoesNothing) {
     }
 }
 
+// An exception of another kind than a Failure in the start of a station, here an allocation
+// that fails, ends the program with a message as a failure does.
+TEST(StationChooser, AnyExceptionInTheStartEndsTheProgramWithItsMessage) {
+    struct NoMemoryForSound : SoundSystem {
+        std::shared_ptr<SoundDevice> createDevice() override { throw std::bad_alloc(); }
+    };
+    CatchProgramEnd catchEnd;
+    WindowFixture f;
+    NoMemoryForSound sound;
+    ZorvaneStartup chooser(StationServices{f.drive, f.clock, f.ticks, sound});
+    chooser.show();
+    child<FileList>(chooser, "選択")->setCurrentRow(0);
+    try {
+        child<QPushButton>(chooser, "Command1")->click();
+        ADD_FAILURE() << "the station started";
+    } catch (const ProgramEnded& end) {
+        EXPECT_STREQ(end.what(), "out of memory");
+    }
+}
+
 TEST(StationChooser, NamesInCodePage932AreListedReadablyAndTheStationStartsFromThem) {
     // The station file "新駅.CSV" and the pictures and sounds it names lie on disk under code
     // page 932 names; the station file names them as its reader gives them, in UTF-8. The
