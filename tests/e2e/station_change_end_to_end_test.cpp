@@ -50,10 +50,11 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     EXPECT_EQ(shownHighlight(window, 2), (Pairs{{6, 1}}));
     expectOneLoop(program);
 
-    // The new station's train stands at the platform with its doors open, at its own height.
+    // The new station's train stands at the platform with its doors open, at its own height,
+    // over the new station's background.
     const QImage view = sceneViewImage(window);
     EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 70), storedColour(kOpenDoors));
-    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kGround));
+    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kTransferGround));
 
     // The departure warning at 10:19:54 sounds on the new station's sounds only.
     RecordingSoundDevice& newSounds = drive.sound.lastDevice();
