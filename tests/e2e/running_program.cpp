@@ -112,6 +112,13 @@ void RunningProgram::boardAt(const std::string& fileName, const ClockReading& st
     window().tmcTimer().setInterval(2);
 }
 
+void RunningProgram::changeStation(const std::string& fileName) {
+    child<QAction>(window(), "IDMNew").trigger();
+    if (!chooser_->isVisible())
+        throw std::logic_error("乗り換え showed no station chooser");
+    board(fileName);
+}
+
 Quorral2& RunningProgram::window() const {
     if (chooser_->mainWindow() == nullptr)
         throw std::logic_error("no station boarded yet");

@@ -64,6 +64,8 @@ public:
     // Sets the clock to `start` and boards `fileName`. The clock tick then comes every 2 ms:
     // its rule does not depend on its period, and a short one keeps the tests quick.
     void boardAt(const std::string& fileName, const ClockReading& start);
+    // Triggers the menu item "乗り換え" and boards `fileName` in the chooser it shows.
+    void changeStation(const std::string& fileName);
     Quorral2& window() const;
     Station& station() const { return window().station(); }
 

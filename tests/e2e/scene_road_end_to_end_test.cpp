@@ -7,7 +7,6 @@
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"
 
-#include <QAction>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -200,8 +199,7 @@ TEST(SceneRoadEndToEnd, AStationChangeShowsTheNewStationsScene) {
     program.runSeconds(1);
     ASSERT_EQ(sceneViewImage(window).pixelColor(10, 10), storedColour(kGround));
 
-    window.findChild<QAction*>("IDMNew")->trigger();
-    program.board("F.CSV");
+    program.changeStation("F.CSV");
     program.runSeconds(1);
 
     Station& station = window.station();

@@ -83,9 +83,8 @@ TEST(StationChangeEndToEnd, ChangeDuringARunInLeavesTheNewStationsTrainStanding)
     ASSERT_EQ(state.currentSlot, slot);
     ASSERT_EQ(state.slotSpeed[slot], 8);
 
-    window.findChild<QAction*>("IDMNew")->trigger();
     program.runSeconds(1);
-    program.board("F.CSV");
+    program.changeStation("F.CSV");
     ASSERT_EQ(window.windowTitle(), "乗換駅");
     const TrainType& type = window.station().model().timetable(1).trainTypes[0];
     EXPECT_EQ(state.currentSlot, slot);
