@@ -1,11 +1,5 @@
 #include "boards/hour_labels.h"
 
-namespace {
-
-constexpr int kFirstAfterMidnightRow = 20;
-
-} // namespace
-
 int hourLabelIndex(int timetable, int row) {
     if (row == kRows)
         return timetable == 1 ? 42 : 43;
@@ -13,12 +7,8 @@ int hourLabelIndex(int timetable, int row) {
 }
 
 std::string hourLabelText(int row, std::int32_t hour) {
-    if (row >= kFirstAfterMidnightRow) {
-        if (hour == 24)
-            return "0";
-        if (hour == 25)
-            return "1";
-    }
+    if (row >= kFirstAfterMidnightRow && hour >= 24 && hour <= 26)
+        return std::to_string(hour - 24);
     return std::to_string(hour);
 }
 

@@ -15,7 +15,8 @@ inline std::int32_t tickDifference(std::uint32_t later, std::uint32_t earlier) {
     return std::int32_t(later - earlier);
 }
 
-// Entry of the loop: the gate's 100-ms grid starts at `tick`.
+// Entry of the loop, and a pass that finds seconds missed: the gate's 100-ms grid starts at
+// `tick`.
 void startGate(StationModel& model, std::uint32_t tick);
 
 // Start of a pass: passTick := tick, gateElapsed := passTick - gateTick.

@@ -1,5 +1,6 @@
 #include "core/station_file.h"
 
+#include "core/service_clock.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
 #include "platform/item_reader.h"
@@ -280,14 +281,12 @@ void fixUpStationData(StationModel& model) {
             model.timetable(t).slotTypeId[1] = 1;
     for (int t = 1; t <= 2; ++t)
         model.timetable(t).minutes[0] = 0;
-    for (int t = 1; t <= 2; ++t)
-        for (int row = 20; row <= kRows; ++row)
-            if (model.timetable(t).hours[row] == 0)
-                model.timetable(t).hours[row] = 24;
-    for (int t = 1; t <= 2; ++t)
-        for (int row = 20; row <= kRows; ++row)
-            if (model.timetable(t).hours[row] == 1)
-                model.timetable(t).hours[row] = 25;
+    // The last rows' hours after midnight come onto the service day as the clock's hours do.
+    for (int hour = 0; hour <= 2; ++hour)
+        for (int t = 1; t <= 2; ++t)
+            for (int row = kFirstAfterMidnightRow; row <= kRows; ++row)
+                if (model.timetable(t).hours[row] == hour)
+                    model.timetable(t).hours[row] = serviceHour(hour);
 }
 
 void checkScheduleHours(const StationModel& model, const std::filesystem::path& file) {

@@ -12,7 +12,8 @@ inline constexpr int kStationFileItems = 4816;
 // left untouched then.
 void readStationFile(StationModel& model, const std::filesystem::path& file);
 
-// The four fix-ups of what was read, in their order.
+// The fix-ups of what was read, in their order: a type id of 0 in slot 1 becomes 1, element 0
+// of the minutes 0, and the hours 0, 1 and 2 of rows 20..22 become 24, 25 and 26.
 void fixUpStationData(StationModel& model);
 
 // Refuses, with a Failure naming `file`, the timetable and the row, a row hour whose

@@ -14,6 +14,9 @@
 // for `minutes`, whose element 0 always holds 0. Texts are UTF-8.
 
 inline constexpr int kRows = 22;
+// Rows 20..22 hold the hours after midnight, where an hour of 0, 1 or 2 is the service day's
+// 24, 25 or 26.
+inline constexpr int kFirstAfterMidnightRow = 20;
 inline constexpr int kColumns = 30;
 inline constexpr int kSlots = kRows * kColumns; // 660
 inline constexpr int kTrainTypes = 20;

@@ -11,11 +11,16 @@
 void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
              const std::function<void()>& catchUp) {
     StationModel& model = trains.model;
-    beginPass(model, ticks.ticks());
+    const std::uint32_t tick = ticks.ticks();
     updateNowSeconds(model);
-    if (secondsMissed(model.previousPassSecond, model.nowSeconds))
+    if (secondsMissed(model.previousPassSecond, model.nowSeconds)) {
         catchUp();
+        // As at a start, the gate's grid begins at this pass: the grid steps of the time missed
+        // would only run the imminent-train blink in a burst.
+        startGate(model, tick);
+    }
     model.previousPassSecond = model.nowSeconds;
+    beginPass(model, tick);
     beginSoundPass(model);
     for (int t = 1; t <= 2; ++t)
         pickArrivingTrain(trains, t);

@@ -104,6 +104,10 @@ void Station::setInitialRunState() {
         state.currentSlot = 1;
         state.reachedIndex.fill(1);
         state.reachedSlot = 1;
+        // Every train stands still until the runner moves it: a speed left by another road
+        // (the previous station's, or one that a gap in the passes cut off) would drive the
+        // train placed now away from its platform.
+        state.slotSpeed.fill(0);
         for (int page = 1; page <= kPages; ++page) {
             state.passedIndexByPage[page].fill(0);
             state.passedSlotByPage[page] = 1;
@@ -127,10 +131,6 @@ void Station::deriveFromClock(BoardScroll& highlightScroll) {
 }
 
 void Station::catchUpWithClock() {
-    // At a start every train stands still until the runner moves it; a speed kept from a road
-    // that the gap cut off would drive the train placed now away from its platform.
-    for (int t = 1; t <= 2; ++t)
-        model_.timetable(t).state.slotSpeed.fill(0);
     // The boards stay where the user left them: the start-up highlight scrolls bars that
     // nothing shows. The start-up trains read the clock values again, so the next pass takes
     // that reading, as after a clock tick.

@@ -1,4 +1,6 @@
+#include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
+#include "core/main_loop_gate.h"
 #include "core/service_clock.h"
 #include "tests/e2e/running_program.h"
 #include "tests/support/case_name.h"
@@ -7,6 +9,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -185,6 +188,62 @@ TEST_P(MissedSecondsEndToEnd, TheFirstPassAfterTheGapShowsWhatAStartThenShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, MissedSecondsEndToEnd, testing::ValuesIn(kCases), caseName<GapCase>);
+
+// What board 1's pair (6, 2) shows over `passes` passes 10 ms apart, from the one just made:
+// after each pass 'H' in the highlight colour or 'N' in the normal one, and which of the passes
+// ran the gated group.
+struct Blink {
+    std::string colours;
+    std::vector<int> gated;
+};
+
+Blink blinkOver(RunningProgram& program, int passes) {
+    Quorral2& window = program.window();
+    const StationModel& model = window.station().model();
+    const BoardCellEdit& mark = *window.boardsView().cellBox(cellPair(1, 6, 2).mark);
+    Blink blink;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (pass > 0)
+            program.nextPass();
+        blink.colours += mark.backColour() == storedColour(kHighlightColour) ? 'H' : 'N';
+        if (gateOpen(model))
+            blink.gated.push_back(pass);
+    }
+    return blink;
+}
+
+long toggles(const std::string& colours) {
+    long n = 0;
+    for (std::size_t i = 1; i < colours.size(); ++i)
+        n += colours[i] != colours[i - 1];
+    return n;
+}
+
+// The machine is suspended for ten minutes, from 10:09:55, while board 1's 10:10 train blinks,
+// to 10:19:55, when its 10:20 train blinks. From the pass that finds the gap the pair blinks at
+// the pace of a station started at 10:19:55: orange at that pass, the gated group on a 100-ms
+// grid from it, and as many changes of colour in the next two seconds.
+TEST(MissedSecondsEndToEnd, AStallIntoABlinkWindowBlinksAtTheFreshStartsPace) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", at(10, 9, 55));
+    program.nextPass(100); // a gated run: the 10:10 train's pair flashes, the blink phase moves on
+    program.setClock(at(10, 19, 55));
+    drive.ticks.advance(600000);
+    program.nextPass();
+    const Blink caughtUp = blinkOver(program, 200);
+
+    RunningProgram fresh(drive);
+    fresh.board("E.CSV");
+    const Blink started = blinkOver(fresh, 200);
+
+    EXPECT_EQ(started.colours.front(), 'H');
+    EXPECT_EQ(caughtUp.colours.front(), started.colours.front());
+    EXPECT_EQ(caughtUp.gated, started.gated);
+    EXPECT_EQ(toggles(caughtUp.colours), toggles(started.colours)) << caughtUp.colours << "\n"
+                                                                   << started.colours;
+    EXPECT_GT(toggles(started.colours), 10);
+}
 
 // Without a gap the running station follows its run-time rules: at 10:20:01 the 10:20 train
 // pulls away from its platform, where a start at that second would show it gone.

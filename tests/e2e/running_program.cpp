@@ -28,9 +28,11 @@ void writePicture(const std::filesystem::path& file, int width, int height, std:
     image.save(QString::fromStdString(file.string()), "BMP");
 }
 
-StationModel station(const std::string& name, const std::string& mark, double spriteY1) {
+StationModel station(const std::string& name, const std::string& mark, double spriteY1,
+                     const std::string& background) {
     StationModel m = WindowFixture::station(name);
     m.arrivalLeadSeconds = 60;
+    m.scene.backgroundImage = background;
     m.scene.overlayY = 150;
     for (int n = 1; n <= kSceneLayers; ++n)
         m.scene.layers[n] = {"層", 0, 0, 0, 0};
@@ -79,9 +81,10 @@ ProgramDrive::ProgramDrive() : drive(kiosk.drive()), clock(clockAt(2024, 1, 6, 7
     std::filesystem::create_directories(stations);
     std::filesystem::create_directories(pictures);
     std::filesystem::create_directories(drive.folder(folders::sounds));
-    writeStationFile(stations, "E.CSV", station("終点駅", "普", 40));
-    writeStationFile(stations, "F.CSV", station("乗換駅", "快", 70));
+    writeStationFile(stations, "E.CSV", station("終点駅", "普", 40, "背景"));
+    writeStationFile(stations, "F.CSV", station("乗換駅", "快", 70, "夕景"));
     writePicture(pictures / "背景.bmp", 1600, 190, kGround, kGround);
+    writePicture(pictures / "夕景.bmp", 1600, 190, kTransferGround, kTransferGround);
     writePicture(pictures / "覆い.bmp", 20, 10, kWhite, kWhite);
     writePicture(pictures / "層.bmp", 20, 10, kWhite, 0);
     // A train picture: the picture half, then the mask half in black.
@@ -107,6 +110,13 @@ void RunningProgram::boardAt(const std::string& fileName, const ClockReading& st
     drive_.clock.set(start);
     board(fileName);
     window().tmcTimer().setInterval(2);
+}
+
+void RunningProgram::changeStation(const std::string& fileName) {
+    child<QAction>(window(), "IDMNew").trigger();
+    if (!chooser_->isVisible())
+        throw std::logic_error("乗り換え showed no station chooser");
+    board(fileName);
 }
 
 Quorral2& RunningProgram::window() const {

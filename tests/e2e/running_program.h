@@ -20,6 +20,7 @@
 
 // Colours of the scene pictures (0x00BBGGRR).
 inline constexpr std::uint32_t kGround = 0x00408020;
+inline constexpr std::uint32_t kTransferGround = 0x00603080; // 乗換駅's background
 inline constexpr std::uint32_t kClosedDoors = 0x000000FF;
 inline constexpr std::uint32_t kOpenDoors = 0x00FF0000;
 
@@ -31,7 +32,8 @@ inline constexpr std::uint32_t kOpenDoors = 0x00FF0000;
 // enter 1000 pixels before the left edge at top speed 8, so they stand at x 630, well inside
 // the scene view; board 1's trains run at y 40 and board 2's at y 90. Run-in 30 s, doors "開",
 // sounds "停<t>", "警<t>" and "笛<t>" (timed, 5 s after the departure).
-// "F.CSV" (乗換駅) is the same with the mark "快" and board 1's trains at y 70.
+// "F.CSV" (乗換駅) is the same with the mark "快", board 1's trains at y 70 and a background
+// picture of its own, in kTransferGround where 終点駅's is in kGround.
 // The overlay panel covers the frame from y 150 down; the scene layers are empty.
 struct ProgramDrive {
     static constexpr int kStopX = 630;
@@ -62,6 +64,8 @@ public:
     // Sets the clock to `start` and boards `fileName`. The clock tick then comes every 2 ms:
     // its rule does not depend on its period, and a short one keeps the tests quick.
     void boardAt(const std::string& fileName, const ClockReading& start);
+    // Triggers the menu item "乗り換え" and boards `fileName` in the chooser it shows.
+    void changeStation(const std::string& fileName);
     Quorral2& window() const;
     Station& station() const { return window().station(); }
 

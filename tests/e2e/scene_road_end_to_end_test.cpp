@@ -188,4 +188,27 @@ TEST(SceneRoadEndToEnd, TheViewShowsTheFullCompositionOnEveryFrameOfBothTrainsRo
     EXPECT_GT(framesComposingPart, 600);
 }
 
+// 終点駅 and 乗換駅 have the same scene but for their backgrounds. After the change from one to
+// the other at 10:19:46, while both stations' 10:20 trains stand at the platform, the view and
+// the back buffer show the full composition of 乗換駅's scene, on its own background.
+TEST(SceneRoadEndToEnd, AStationChangeShowsTheNewStationsScene) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", clockAt(2024, 1, 6, 7, 10, 19, 45));
+    Quorral2& window = program.window();
+    program.runSeconds(1);
+    ASSERT_EQ(sceneViewImage(window).pixelColor(10, 10), storedColour(kGround));
+
+    program.changeStation("F.CSV");
+    program.runSeconds(1);
+
+    Station& station = window.station();
+    FullComposition full(station.surfaces());
+    const Surface& expected = full.frame(station.model(), station.surfaces());
+    const QImage shown = sceneViewImage(window).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(firstDifference(station.surfaces().picture1[0], expected, shown), "");
+    EXPECT_EQ(shown.pixelColor(10, 10), storedColour(kTransferGround));
+    EXPECT_EQ(shown.pixelColor(ProgramDrive::kStopX, 70), storedColour(kOpenDoors));
+}
+
 } // namespace

@@ -50,10 +50,11 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     EXPECT_EQ(shownHighlight(window, 2), (Pairs{{6, 1}}));
     expectOneLoop(program);
 
-    // The new station's train stands at the platform with its doors open, at its own height.
+    // The new station's train stands at the platform with its doors open, at its own height,
+    // over the new station's background.
     const QImage view = sceneViewImage(window);
     EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 70), storedColour(kOpenDoors));
-    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kGround));
+    EXPECT_EQ(view.pixelColor(ProgramDrive::kStopX, 40), storedColour(kTransferGround));
 
     // The departure warning at 10:19:54 sounds on the new station's sounds only.
     RecordingSoundDevice& newSounds = drive.sound.lastDevice();
@@ -63,6 +64,37 @@ TEST(StationChangeEndToEnd, ChangeInTheMiddleOfARunStartsTheNewStationAtThatSeco
     EXPECT_EQ(oldSounds.plays().size(), oldPlays);
     ASSERT_FALSE(newSounds.plays().empty());
     EXPECT_EQ(newSounds.plays().back().path.stem(), "警1");
+}
+
+// 終点駅's 10:20 train runs in at its top speed of 8 pixels a pass when the user changes to
+// 乗換駅 at 10:19:10. A start at that second places 乗換駅's own 10:20 train at its platform,
+// where it stands until it brakes at 10:19:30; so does the change.
+TEST(StationChangeEndToEnd, ChangeDuringARunInLeavesTheNewStationsTrainStanding) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", clockAt(2024, 1, 6, 7, 10, 18, 57));
+    Quorral2& window = program.window();
+    program.runSeconds(3); // 10:19:00: the train enters, gaining speed on every pass
+    for (int pass = 0; pass < 30; ++pass)
+        program.nextPass();
+    program.runSeconds(9);
+    const int slot = flatIndex(6, 2);
+    const TimetableState& state = window.station().model().timetable(1).state;
+    ASSERT_EQ(state.currentSlot, slot);
+    ASSERT_EQ(state.slotSpeed[slot], 8);
+
+    program.runSeconds(1);
+    program.changeStation("F.CSV");
+    ASSERT_EQ(window.windowTitle(), "乗換駅");
+    const TrainType& type = window.station().model().timetable(1).trainTypes[0];
+    EXPECT_EQ(state.currentSlot, slot);
+    EXPECT_EQ(type.spriteX, ProgramDrive::kStopX);
+    for (int pass = 0; pass < 10; ++pass)
+        program.nextPass();
+    program.runSeconds(5);
+    EXPECT_EQ(type.spriteX, ProgramDrive::kStopX);
+    EXPECT_EQ(sceneViewImage(window).pixelColor(ProgramDrive::kStopX, 70),
+              storedColour(kClosedDoors));
 }
 
 // The kiosk chooser is open from 10:19:58 to 10:20:01: the clocks run on and no pass runs.

@@ -1,7 +1,10 @@
 #include "boards/board_cell_edit.h"
 #include "boards/boards_view.h"
+#include "boards/hour_labels.h"
 #include "boards/picture_box.h"
+#include "core/station_file.h"
 #include "tests/e2e/running_program.h"
+#include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"
 
@@ -11,11 +14,28 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Pairs = std::set<std::pair<int, int>>;
+
+// 終点駅 writes the hour of its last row as 26; "E2.CSV" is the same station with that hour
+// written as 2, the clock's hour after midnight, as rows 20 and 21 may write 0 and 1.
+constexpr const char* kStationFiles[] = {"E.CSV", "E2.CSV"};
+
+void writeLastHourAsTwo(const ProgramDrive& drive) {
+    const auto stations = drive.drive.folder(folders::stations);
+    auto model = std::make_unique<StationModel>();
+    readStationFile(*model, stations / "E.CSV");
+    for (int t = 1; t <= 2; ++t)
+        model->timetable(t).hours[kRows] = 2;
+    writeStationFile(stations, "E2.CSV", *model);
+}
 
 // Where board 1's train shows in the scene, and with which picture.
 struct Sprite {
@@ -105,6 +125,16 @@ const TimeCase kCases[] = {
      {"26", "00", "01"},
      "2:00:01",
      std::nullopt},
+    {"MidStopHour26",
+     clockAt(2024, 1, 7, 1, 2, 19, 45),
+     "日曜日",
+     "2024年1月7日",
+     22,
+     {{{22, 2}}, {{22, 2}}, 0, -3000},
+     {{{22, 1}}, {{22, 1}}, 0, -3000},
+     {"26", "19", "46"},
+     "2:19:46",
+     Sprite{ProgramDrive::kStopX, 40, kOpenDoors}},
 };
 
 QString lineText(const Quorral2& window, const char* name) {
@@ -209,31 +239,90 @@ class StationEndToEnd : public testing::TestWithParam<TimeCase> {};
 TEST_P(StationEndToEnd, WindowShowsTheStationAtThatTime) {
     const TimeCase& c = GetParam();
     ProgramDrive drive;
-    RunningProgram program(drive);
-    program.boardAt("E.CSV", c.start);
-    Quorral2& window = program.window();
+    writeLastHourAsTwo(drive);
+    for (const char* file : kStationFiles) {
+        SCOPED_TRACE(file);
+        RunningProgram program(drive);
+        program.boardAt(file, c.start);
+        Quorral2& window = program.window();
 
-    // What the start-up sequence leaves, before the loop's first pass.
-    expectHeaders(window, c);
-    for (int t = 1; t <= 2; ++t) {
-        const Board& board = t == 1 ? c.board1 : c.board2;
-        expectBoardTexts(window, t, c.row);
-        EXPECT_EQ(shownHighlight(window, t), board.atStart) << "board " << t;
-        expectScroll(window, t, board);
+        // What the start-up sequence leaves, before the loop's first pass.
+        expectHeaders(window, c);
+        for (int t = 1; t <= 2; ++t) {
+            const Board& board = t == 1 ? c.board1 : c.board2;
+            expectBoardTexts(window, t, c.row);
+            EXPECT_EQ(shownHighlight(window, t), board.atStart) << "board " << t;
+            expectScroll(window, t, board);
+            // Hours 24, 25 and 26 show as the clock's 0, 1 and 2.
+            for (int row = 20; row <= kRows; ++row)
+                EXPECT_EQ(window.boardsView().hourLabelBox(hourLabelIndex(t, row))->shownText(),
+                          QString::number(row - 20))
+                    << "board " << t << " row " << row;
+        }
+
+        program.runSeconds(1);
+        EXPECT_EQ(labelText(window, "AcumeJiLabel"), c.digits[0]);
+        EXPECT_EQ(labelText(window, "AcumeFunLabel"), c.digits[1]);
+        EXPECT_EQ(labelText(window, "AcumeByoLabel"), c.digits[2]);
+        EXPECT_EQ(labelText(window, "Label2"), c.wallTime);
+        EXPECT_TRUE(window.analogClock().hands().has_value());
+        EXPECT_EQ(shownHighlight(window, 1), c.board1.afterPass);
+        EXPECT_EQ(shownHighlight(window, 2), c.board2.afterPass);
+        expectSprite(window, c.sprite);
     }
-
-    program.runSeconds(1);
-    EXPECT_EQ(labelText(window, "AcumeJiLabel"), c.digits[0]);
-    EXPECT_EQ(labelText(window, "AcumeFunLabel"), c.digits[1]);
-    EXPECT_EQ(labelText(window, "AcumeByoLabel"), c.digits[2]);
-    EXPECT_EQ(labelText(window, "Label2"), c.wallTime);
-    EXPECT_TRUE(window.analogClock().hands().has_value());
-    EXPECT_EQ(shownHighlight(window, 1), c.board1.afterPass);
-    EXPECT_EQ(shownHighlight(window, 2), c.board2.afterPass);
-    expectSprite(window, c.sprite);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimesOfDay, StationEndToEnd, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each second from 02:08:50 to 02:10:06, one pass in it: the orange pairs of both boards, the
+// bars, board 1's current slot and the x of its train, and the sounds played in that second.
+std::vector<std::string> runThroughTheTenPastTwoTrain(ProgramDrive& drive, const char* file) {
+    RunningProgram program(drive);
+    program.boardAt(file, clockAt(2024, 1, 7, 1, 2, 8, 50));
+    Quorral2& window = program.window();
+    const RecordingSoundDevice& sounds = drive.sound.lastDevice();
+    std::vector<std::string> seconds;
+    for (int second = 0; second <= 76; ++second) {
+        const std::size_t played = sounds.plays().size();
+        if (second > 0)
+            program.runSeconds(1);
+        const StationModel& model = window.station().model();
+        std::ostringstream shown;
+        shown << model.nowSeconds << ":";
+        for (int t = 1; t <= 2; ++t)
+            for (const auto& [row, column] : shownHighlight(window, t))
+                shown << " " << t << "(" << row << "," << column << ")";
+        for (ScrollBarId bar : {ScrollBarId::HScroll1, ScrollBarId::HScroll2, ScrollBarId::VScroll1,
+                                ScrollBarId::VScroll2})
+            shown << " " << window.station().scroll().value(bar);
+        const TimetableState& state = model.timetable(1).state;
+        shown << " slot " << state.currentSlot << " x "
+              << model.timetable(1).trainTypes[state.slotTypeIndex[state.currentSlot]].spriteX;
+        for (std::size_t i = played; i < sounds.plays().size(); ++i)
+            shown << " " << sounds.plays()[i].path.stem().string();
+        seconds.push_back(shown.str());
+    }
+    return seconds;
+}
+
+// The train of 02:10 in board 1's last row runs and lights up alike whether the station file
+// writes that row's hour as 26 or as 2: it is picked, enters, stops with its sounds and leaves,
+// and at 02:10:00 the highlight moves on from it to the train of 02:20.
+TEST(StationEndToEnd, LastRowWrittenAsHourTwoRunsAsHour26) {
+    ProgramDrive drive;
+    writeLastHourAsTwo(drive);
+    const std::vector<std::string> written26 = runThroughTheTenPastTwoTrain(drive, "E.CSV");
+    const std::vector<std::string> written2 = runThroughTheTenPastTwoTrain(drive, "E2.CSV");
+    EXPECT_EQ(written2, written26);
+
+    const std::string at020838 = written26[48];
+    const std::string at021000 = written26[70];
+    EXPECT_NE(at020838.find("slot 631"), std::string::npos) << at020838;
+    EXPECT_NE(at020838.find("停1"), std::string::npos) << at020838;
+    EXPECT_NE(written26[64].find("警1"), std::string::npos) << written26[64];
+    EXPECT_NE(written26[75].find("笛1"), std::string::npos) << written26[75];
+    EXPECT_NE(at021000.find(" 1(22,2)"), std::string::npos) << at021000;
+}
 
 } // namespace
