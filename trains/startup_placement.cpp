@@ -34,7 +34,7 @@ void placeStartupTrain(TrainContext& ctx, int t) {
     pickInServiceTrain(tt, now, L);
 
     const int g = state.currentSlot;
-    const int k = lookUpTrainType(tt, tt.slotTypeId[g]);
+    const int k = slotHoldsTrain(tt, g) ? lookUpTrainType(tt, tt.slotTypeId[g]) : kTrainTypes;
     state.slotTypeIndex[g] = static_cast<std::int16_t>(k);
     if (k == kTrainTypes || !namesPlatform(model.platformFlag))
         return;

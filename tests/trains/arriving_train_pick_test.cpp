@@ -10,6 +10,7 @@ namespace {
 struct Slot {
     int row, column, hour;
     double minute;
+    const char* mark = "普";
 };
 
 struct PickCase {
@@ -29,6 +30,24 @@ const PickCase kPickCases[] = {
     {"minute 00 stands in column 1", 1, {{3, 1, 7, 0}}, 60, 25138, flatIndex(3, 1)},
     {"one second before the pick", 1, {{3, 1, 7, 0}}, 60, 25137, 1},
     {"minute 00 outside column 1 is no train", 1, {{3, 1, 7, 30}, {3, 5, 7, 0}}, 60, 25138, 1},
+    {"minute 00 in column 1 without a mark is an hour without trains",
+     1,
+     {{3, 1, 7, 0, ""}},
+     60,
+     25138,
+     1},
+    {"a minute in column 1 without a mark counts",
+     1,
+     {{3, 1, 7, 5, ""}},
+     60,
+     25438,
+     flatIndex(3, 1)},
+    {"a minute in another column without a mark counts",
+     1,
+     {{3, 1, 7, 0, ""}, {3, 2, 7, 5, ""}},
+     60,
+     25438,
+     flatIndex(3, 2)},
     {"a non-zero minute counts, negative too",
      1,
      {{2, 1, 10, 30}, {2, 2, 10, -1}},
@@ -71,8 +90,10 @@ class PickTest : public ::testing::TestWithParam<PickCase> {};
 TEST_P(PickTest, MakesTheLastMatchingSlotCurrent) {
     const PickCase& c = GetParam();
     TrainRig rig;
-    for (const Slot& s : c.slots)
-        rig.putTrain(c.timetable, s.row, s.column, s.hour, s.minute, 1);
+    for (const Slot& s : c.slots) {
+        const int g = rig.putTrain(c.timetable, s.row, s.column, s.hour, s.minute, 1);
+        rig.model.timetable(c.timetable).marks[g] = s.mark;
+    }
     rig.model.arrivalLeadSeconds = static_cast<std::int16_t>(c.lead);
     rig.model.nowSeconds = c.now;
 
@@ -124,6 +145,7 @@ TEST(PickTest, APickSecondBeforeTheServiceDayNeverComes) {
 
 TEST(PickTest, EveryCallRunsTheCurrentTrain) {
     TrainRig rig;
+    rig.putTrain(2, 2, 15, 10, 30, 0);
     rig.makeCurrent(2, 45);
     rig.model.nowSeconds = 40000; // no slot matches
 
