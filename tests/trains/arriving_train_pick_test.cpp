@@ -158,4 +158,80 @@ TEST(PickTest, EveryCallRunsTheCurrentTrain) {
     EXPECT_EQ(rig.model.timetable(1).state.accelStep, 0.0);
 }
 
+// Type records: index 0 holds id 0, index 1 id 1, index 2 id 5; each sprite stands somewhere
+// along its road. The train of 10:00 in row 2, column 1 is picked at 35938 with L = 60.
+struct ResetCase {
+    const char* name;
+    int slotTypeId;
+    int currentBefore;
+    int resetIndex; // the type index whose sprite goes back to its entry; -1: none
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ResetCase kResetCases[] = {
+    {"a new current train starts at its type's entry", 5, 1, 2},
+    {"type id 0 starts as type id 1", 0, 1, 1},
+    {"a type id no record holds resets nothing", 7, 1, -1},
+    {"the current train picked again is left on its road", 5, flatIndex(2, 1), -1},
+};
+
+class PickResetTest : public ::testing::TestWithParam<ResetCase> {};
+
+TEST_P(PickResetTest, TheNewCurrentTrainStartsStandingAtItsEntry) {
+    const ResetCase& c = GetParam();
+    TrainRig rig;
+    const int ids[] = {0, 1, 5};
+    for (int k = 0; k < 3; ++k) {
+        TrainType& type = rig.addType(1, k, ids[k], "type" + std::to_string(k));
+        type.topSpeed = 2;
+        type.runInSeconds = 30;
+        type.entryDistance = 100.0 * (k + 1);
+        type.spriteX = 40.0 * k + 7;
+    }
+    const int g = rig.putTrain(1, 2, 1, 10, 0, c.slotTypeId);
+    TimetableState& state = rig.model.timetable(1).state;
+    state.slotSpeed[g] = 1.5;
+    rig.makeCurrent(1, c.currentBefore);
+    rig.model.arrivalLeadSeconds = 60;
+    rig.model.nowSeconds = 35938;
+
+    pickArrivingTrain(rig.ctx, 1);
+
+    ASSERT_EQ(state.currentSlot, g);
+    const int running = state.slotTypeIndex[g];
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(testing::Message() << "type index " << k);
+        const TrainType& type = rig.model.timetable(1).trainTypes[k];
+        // The runner moves its type's sprite by the speed the slot has after the pick.
+        const double moved = k == running ? state.slotSpeed[g] : 0;
+        EXPECT_EQ(type.spriteX, (k == c.resetIndex ? -type.entryDistance : 40.0 * k + 7) + moved);
+    }
+    EXPECT_EQ(state.slotSpeed[g], c.resetIndex >= 0 ? 0 : 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickResetTest, ::testing::ValuesIn(kResetCases),
+                         caseName<ResetCase>);
+
+TEST(PickResetTest, RulesOfThePickSecondActOnFromItsFirstPass) {
+    // Run-in -2: the train brakes from its pick second on, creeping at 0.1 pixel a pass; only
+    // the pass that makes it current puts it back at its entry.
+    TrainRig rig;
+    TrainType& type = rig.addType(1, 0, 1, "red");
+    type.topSpeed = 2;
+    type.runInSeconds = -2;
+    type.entryDistance = 500;
+    type.spriteX = 80;
+    rig.putTrain(1, 2, 1, 10, 0, 1);
+    rig.model.arrivalLeadSeconds = 60;
+    rig.setClock(9, 58, 58);
+
+    rig.runSecond(100);
+
+    EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, 1));
+    EXPECT_NEAR(type.spriteX, -500 + 100 * 0.1, 1e-9);
+}
+
 } // namespace
