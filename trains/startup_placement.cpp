@@ -8,8 +8,8 @@
 
 namespace {
 
-// The slot in service at `now`: the last slot in flat order whose closed-door picture is due
-// and which has not yet left.
+// The slot in service at `now`: the last slot in flat order from the second before its run in
+// to the second before it leaves.
 void pickInServiceTrain(Timetable& tt, double now, double L) {
     for (int g = 1; g <= kSlots; ++g) {
         const int row = rowOfSlot(g);

@@ -256,12 +256,13 @@ TEST(RoadTest, TrainsOfOneTypeCloserThanTheLeadEachStandAtTheirStoppingPosition)
     type.runInSeconds = static_cast<std::int16_t>(*runIn);
     type.spriteX = -type.entryDistance;
     const double stop = *stoppingPosition("左空", type);
+    for (int column = 1; column <= 4; ++column)
+        rig.putTrain(1, 2, column, 10, column - 1, 6);
     rig.setClock(9, 58, 50);
     for (int column = 1; column <= 4; ++column) {
-        const int slot = rig.putTrain(1, 2, column, 10, column - 1, 6);
-        rig.runUntil(kT + 60 * (column - 1) - 5);
         SCOPED_TRACE(testing::Message() << "train " << column);
-        EXPECT_EQ(rig.model.timetable(1).state.currentSlot, slot);
+        rig.runUntil(kT + 60 * (column - 1) - 5);
+        EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, column));
         EXPECT_NEAR(type.spriteX, stop, kStopTolerance);
         EXPECT_EQ(rig.heldPicture(1), "red開.bmp");
     }
