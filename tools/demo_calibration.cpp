@@ -27,8 +27,10 @@ Arrival runArrival(const std::string& platformFlag, int arrivalLead, const Train
     train.spriteX = -type.entryDistance;
     const int row = 7;
     tt.hours[row] = 10;
+    // The train at 10:00: minute 0 in column 1, with a mark.
     const int slot = flatIndex(row, 1);
     tt.slotTypeId[slot] = 1;
+    tt.marks[slot] = "試";
     // Current from its pick second on, as the arriving-train pick makes it.
     tt.state.currentRow = row;
     tt.state.currentSlot = slot;

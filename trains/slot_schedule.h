@@ -10,9 +10,11 @@ inline constexpr int columnOfSlot(int g) {
     return (g - 1) % kColumns + 1;
 }
 
-// A minute of 0 means no train, except in column 1, where a train at minute 00 stands.
+// Whether slot g holds a train for the train rules. A minute of 0 means no train, except in
+// column 1, where a train at minute 00 stands; a column-1 slot with minute 0 and no mark is an
+// hour without trains.
 inline bool slotHoldsTrain(const Timetable& tt, int g) {
-    return columnOfSlot(g) == 1 || tt.minutes[g] != 0.0;
+    return tt.minutes[g] != 0.0 || (columnOfSlot(g) == 1 && !tt.marks[g].empty());
 }
 
 // The scheduled second T of slot g, taken in the row `row` (the current row for the

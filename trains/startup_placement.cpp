@@ -8,13 +8,13 @@
 
 namespace {
 
-// The slot in service at `now`: the last slot in flat order that has entered and whose doors
-// have not yet closed.
+// The slot in service at `now`: the last slot in flat order from the second before its run in
+// to the second before it leaves.
 void pickInServiceTrain(Timetable& tt, double now, double L) {
     for (int g = 1; g <= kSlots; ++g) {
         const int row = rowOfSlot(g);
         const double T = slotSecond(tt, row, g);
-        if (T - L + 1 <= now && now < T - 3 && slotHoldsTrain(tt, g)) {
+        if (T - L - 1 <= now && now < T && slotHoldsTrain(tt, g)) {
             tt.state.currentRow = static_cast<std::int16_t>(row);
             tt.state.currentSlot = static_cast<std::int16_t>(g);
         }
@@ -34,27 +34,32 @@ void placeStartupTrain(TrainContext& ctx, int t) {
     pickInServiceTrain(tt, now, L);
 
     const int g = state.currentSlot;
-    const int k = lookUpTrainType(tt, tt.slotTypeId[g]);
+    const int k = slotHoldsTrain(tt, g) ? lookUpTrainType(tt, tt.slotTypeId[g]) : kTrainTypes;
     state.slotTypeIndex[g] = static_cast<std::int16_t>(k);
-    if (k == kTrainTypes || !namesPlatform(model.platformFlag))
+    if (k == kTrainTypes)
         return;
 
     TrainType& type = tt.trainTypes[k];
     const double T = slotSecond(tt, state.currentRow, g);
     const double R = type.runInSeconds;
+    // Before its run in the train waits at its entry, where the sprite was put; the runner takes
+    // it in from there as it takes in a train it picked.
+    if (T - L - 1 <= now && now < T - L + 1)
+        loadTrainPicture(ctx, t, type.closedImagePath);
+    if (!namesPlatform(model.platformFlag))
+        return;
     const auto stand = [&] {
         if (const auto x = stoppingPosition(model.platformFlag, type))
             type.spriteX = *x;
     };
-    if (T - L + 1 < now && now < T - L + 13 + R) {
+    if (T - L + 1 <= now && now < T - L + 13 + R) {
         stand();
         loadTrainPicture(ctx, t, type.closedImagePath);
     }
     if (T - L + 13 + R <= now && now < T) {
         stand();
-        if (type.doorMode == "閉")
-            loadTrainPicture(ctx, t, type.closedImagePath);
-        else if (type.doorMode == "開")
-            loadTrainPicture(ctx, t, type.openImagePath);
+        // Only "開" shows its doors open, and only until they close at T - 4.
+        const bool open = type.doorMode == "開" && now < T - 4;
+        loadTrainPicture(ctx, t, open ? type.openImagePath : type.closedImagePath);
     }
 }

@@ -13,6 +13,14 @@ int lookUpTrainType(const Timetable& tt, int typeId) {
     return kTrainTypes;
 }
 
+int runningTypeIndex(Timetable& tt, int g) {
+    if (!slotHoldsTrain(tt, g))
+        return kTrainTypes;
+    if (tt.slotTypeId[g] == 0)
+        tt.slotTypeId[g] = 1;
+    return lookUpTrainType(tt, tt.slotTypeId[g]);
+}
+
 namespace {
 
 // Rule 3: the train brakes towards a creep of 0.1 pixel per pass, or, running towards
@@ -55,9 +63,7 @@ void runCurrentTrain(TrainContext& ctx, int t) {
     state.departStep = 0.01;
 
     const int g = state.currentSlot;
-    if (tt.slotTypeId[g] == 0)
-        tt.slotTypeId[g] = 1;
-    const int k = lookUpTrainType(tt, tt.slotTypeId[g]);
+    const int k = runningTypeIndex(tt, g);
     state.slotTypeIndex[g] = static_cast<std::int16_t>(k);
     if (k == kTrainTypes)
         return;

@@ -8,5 +8,9 @@
 // type index is kTrainTypes has no train: nothing moves, loads, sounds or is drawn for it.
 int lookUpTrainType(const Timetable& tt, int typeId);
 
+// The type index slot g of the timetable runs with: kTrainTypes for a slot that holds no train;
+// otherwise its type id, a 0 first replaced by 1 in the model, looked up.
+int runningTypeIndex(Timetable& tt, int g);
+
 // One pass of the current train of timetable t (1 or 2) along its road.
 void runCurrentTrain(TrainContext& ctx, int t);

@@ -173,6 +173,13 @@ QColor storedColour(std::uint32_t colour) {
     return QColor::fromRgb(toPixel(colour));
 }
 
+char doorLetter(const Surface& sprite) {
+    if (sprite.empty())
+        return '-';
+    const std::uint32_t colour = toColourValue(sprite.at(0, 0));
+    return colour == kOpenDoors ? 'O' : colour == kClosedDoors ? 'C' : '?';
+}
+
 QImage sceneViewImage(const Quorral2& window) {
     // Grabbing renders the view; it changes nothing of what it shows.
     auto& view = const_cast<SceneView&>(window.sceneView());

@@ -93,6 +93,9 @@ private:
 // The Qt colour of a stored 0x00BBGGRR colour.
 QColor storedColour(std::uint32_t colour);
 
+// The train picture a sprite surface holds: 'C' doors closed, 'O' open, '-' none, '?' another.
+char doorLetter(const Surface& sprite);
+
 // What the scene view shows, as an image of its inner area.
 QImage sceneViewImage(const Quorral2& window);
 

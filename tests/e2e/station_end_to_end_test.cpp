@@ -91,8 +91,9 @@ const TimeCase kCases[] = {
      {"10", "19", "46"},
      "10:19:46",
      Sprite{ProgramDrive::kStopX, 40, kOpenDoors}},
-    // In the last second before a train no highlight step matches, and the train, whose
-    // doors have closed, is not placed; the departure second moves the highlight on.
+    // In the last second before a train no highlight step matches, and the train stands with
+    // its doors closed; the departure second moves the highlight on, and the train pulls away
+    // by under a pixel in its first pass.
     {"OneSecondBeforeADeparture",
      clockAt(2024, 1, 6, 7, 10, 19, 59),
      "土曜日",
@@ -102,7 +103,7 @@ const TimeCase kCases[] = {
      {{{6, 1}}, {{6, 1}}, 0, 0},
      {"10", "20", "00"},
      "10:20:00",
-     std::nullopt},
+     Sprite{ProgramDrive::kStopX, 40, kClosedDoors}},
     {"AfterMidnightHour24",
      clockAt(2024, 1, 7, 1, 0, 19, 45),
      "日曜日",

@@ -22,13 +22,6 @@ struct Second {
     double x = 0;                    // the sprite's x after the second's last pass
 };
 
-char pictureLetter(const Surface& sprite) {
-    if (sprite.empty())
-        return '-';
-    const std::uint32_t colour = toColourValue(sprite.at(0, 0));
-    return colour == kOpenDoors ? 'O' : colour == kClosedDoors ? 'C' : '?';
-}
-
 char pairLetter(const Quorral2& window, int row, int column) {
     return shownHighlight(window, 1).count({row, column}) ? 'H' : 'N';
 }
@@ -54,7 +47,7 @@ TEST(TrainRoadEndToEnd, PicturesSoundsHighlightAndBlinkAtTheirSeconds) {
             const std::size_t played = device.plays().size();
             program.nextPass(1000 / kPassesPerSecond);
             ASSERT_EQ(window.station().model().nowSeconds, second);
-            s.picture += pictureLetter(sprite);
+            s.picture += doorLetter(sprite);
             s.leaving += pairLetter(window, 6, 2);
             s.next += pairLetter(window, 7, 1);
             for (std::size_t i = played; i < device.plays().size(); ++i)

@@ -8,8 +8,8 @@
 namespace {
 
 // Every demo station starts through the real start-up sequence at many times of the day,
-// and a train that the start-up places at its platform shows its own picture there
-// (a type whose door mode is another text keeps what the surface held).
+// and a train that the start-up places at its platform shows its own picture there, whatever
+// its door mode.
 TEST(DemoStartup, StationsStartAndPlaceTheirTrainsWithTheirPictures) {
     const Drive drive = demoDrive();
     for (const auto& file : csvFiles(drive.folder(folders::stations))) {
@@ -27,9 +27,7 @@ TEST(DemoStartup, StationsStartAndPlaceTheirTrainsWithTheirPictures) {
             for (int t = 1; t <= 2; ++t) {
                 const Timetable& tt = station.model().timetable(t);
                 const TrainType& type = tt.trainTypes[tt.state.slotTypeIndex[tt.state.currentSlot]];
-                // A door mode other than "開" and "閉" loads no picture while the train stands.
-                if (type.spriteX == -type.entryDistance ||
-                    (type.doorMode != "開" && type.doorMode != "閉"))
+                if (type.spriteX == -type.entryDistance)
                     continue;
                 ++placed[t];
                 const Surface& sprite = station.surfaces().picture1[5 + t];

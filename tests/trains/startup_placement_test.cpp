@@ -4,6 +4,7 @@
 #include "tests/support/case_name.h"
 #include "trains/startup_placement.h"
 #include "trains/stopping_position.h"
+#include "trains/train_outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,9 @@ TEST(StoppingPositionTest, TablesOfThePlatforms) {
     }
 }
 
-// L = 60 and a train at 10:00:00 of run-in 30 in row 2, column 1: in service from 09:59:01
-// to 09:59:56, first window 09:59:02 .. 09:59:42, second 09:59:43 .. 09:59:59.
+// L = 60 and a train at 10:00:00 of run-in 30 in row 2, column 1: in service from 09:58:59
+// (the second before its run in) to 09:59:59, first window 09:59:01 .. 09:59:42, second
+// 09:59:43 .. 09:59:59. The train's surface holds "old.bmp" before the start.
 struct PlacementCase {
     const char* name;
     int hour, minute, second;
@@ -59,18 +61,22 @@ void PrintTo(const PlacementCase& c, std::ostream* os) {
 }
 
 const PlacementCase kPlacementCases[] = {
-    {"TwoSecondsBeforeService", 9, 58, 59, "開", false, false, ""},
-    {"LastSecondBeforeService", 9, 59, 0, "開", false, false, ""},
-    {"FirstSecondInServiceBeforeTheWindows", 9, 59, 1, "開", true, false, ""},
+    {"PickSecondIsLeftToThePick", 9, 58, 58, "開", false, false, "old.bmp"},
+    {"SecondBeforeTheRunInWaitsAtTheEntry", 9, 58, 59, "開", true, false, "red.bmp"},
+    {"RunInSecondWaitsAtTheEntry", 9, 59, 0, "開", true, false, "red.bmp"},
+    {"FirstSecondAfterTheRunInStands", 9, 59, 1, "開", true, true, "red.bmp"},
     {"FirstWindowStarts", 9, 59, 2, "開", true, true, "red.bmp"},
     {"InTheFirstWindow", 9, 59, 40, "開", true, true, "red.bmp"},
     {"FirstWindowEnds", 9, 59, 42, "開", true, true, "red.bmp"},
     {"SecondWindowDoorsOpen", 9, 59, 43, "開", true, true, "red開.bmp"},
     {"SecondWindowDoorsClosed", 9, 59, 43, "閉", true, true, "red.bmp"},
-    {"SecondWindowWithoutDoorMode", 9, 59, 43, "", true, true, ""},
-    {"LastSecondInService", 9, 59, 56, "開", true, true, "red開.bmp"},
-    {"FirstSecondAfterService", 9, 59, 57, "開", false, false, ""},
-    {"AtTheTrainsSecond", 10, 0, 0, "開", false, false, ""},
+    {"SecondWindowWithoutDoorMode", 9, 59, 43, "", true, true, "red.bmp"},
+    {"SecondWindowWithAnotherDoorMode", 9, 59, 45, "無", true, true, "red.bmp"},
+    {"LastSecondWithDoorsOpen", 9, 59, 55, "開", true, true, "red開.bmp"},
+    {"DoorsClosedFromTMinus4", 9, 59, 56, "開", true, true, "red.bmp"},
+    {"LastSecondBeforeTheDeparture", 9, 59, 59, "開", true, true, "red.bmp"},
+    {"AnotherDoorModeBeforeTheDeparture", 9, 59, 59, "無", true, true, "red.bmp"},
+    {"AtTheTrainsSecond", 10, 0, 0, "開", false, false, "old.bmp"},
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlacementCase> {
@@ -96,6 +102,7 @@ TEST_P(PlacementTest, PlacesTheTrainInService) {
         TrainRig rig;
         TrainType& type = setUp(rig, t, "左空");
         type.doorMode = c.doorMode;
+        loadTrainPicture(rig.ctx, t, "old.bmp");
         rig.setClock(c.hour, c.minute, c.second);
         rig.readClock();
 
@@ -118,19 +125,19 @@ TEST_P(PlacementTest, PlacesTheTrainInService) {
 INSTANTIATE_TEST_SUITE_P(Seconds, PlacementTest, ::testing::ValuesIn(kPlacementCases),
                          caseName<PlacementCase>);
 
-TEST_F(PlacementTest, SlotOneIsPlacedByItsWindowsWhenNoTrainIsInService) {
+TEST_F(PlacementTest, SlotOneIsPlacedByAFirstWindowThatReachesPastItsDeparture) {
     struct Case {
         int hour, minute, second;
         bool placed;
     };
-    // Out of service from T - 3; the second window holds up to T - 1, not at T.
-    const Case cases[] = {{9, 59, 58, true}, {9, 59, 59, true}, {10, 0, 0, false}};
+    // Run-in 50 of lead 60: the first window holds up to T + 2, after the train has left.
+    const Case cases[] = {{9, 59, 59, true}, {10, 0, 0, true}, {10, 0, 2, true}, {10, 0, 3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
         TrainRig rig;
         TrainType& type = rig.addType(1, 0, 5, "red");
         type.topSpeed = -1;
-        type.runInSeconds = 30;
+        type.runInSeconds = 50;
         type.entryDistance = 100;
         type.spriteX = -100;
         type.doorMode = "開";
@@ -144,7 +151,7 @@ TEST_F(PlacementTest, SlotOneIsPlacedByItsWindowsWhenNoTrainIsInService) {
 
         EXPECT_EQ(rig.model.timetable(1).state.currentSlot, 1);
         EXPECT_EQ(type.spriteX, c.placed ? -1750 : -100);
-        EXPECT_EQ(rig.heldPicture(1), c.placed ? "red開.bmp" : "");
+        EXPECT_EQ(rig.heldPicture(1), c.placed ? "red.bmp" : "");
     }
 }
 
@@ -154,15 +161,18 @@ TEST_F(PlacementTest, OverlappingServiceWindowsAndShortLeads) {
         int second; // of 09:59
         int expectedSlot;
     };
-    // Trains at 10:00 (column 1) and 10:00:30 (column 2); lead 0..4 leaves the window empty.
+    // Trains at 10:00 (column 1) and 10:00:30 (column 2); with lead 0 a train is in service in
+    // the second before it leaves only.
     const Case cases[] = {{60, 50, flatIndex(2, 2)},
-                          {60, 0, 1},
+                          {60, 0, flatIndex(2, 1)},
                           {60, 1, flatIndex(2, 1)},
                           {60, 57, flatIndex(2, 2)},
                           {30, 20, 1},
                           {30, 40, flatIndex(2, 1)},
-                          {4, 56, 1},
-                          {5, 56, flatIndex(2, 1)}};
+                          {4, 56, flatIndex(2, 1)},
+                          {5, 56, flatIndex(2, 1)},
+                          {0, 58, 1},
+                          {0, 59, flatIndex(2, 1)}};
     for (const Case& c : cases) {
         TrainRig rig;
         setUp(rig, 1, "左空");
@@ -180,15 +190,21 @@ TEST_F(PlacementTest, PlatformFlagsAndSpeedsThatPlaceNothing) {
     struct Case {
         const char* flag;
         int topSpeed;
+        int second; // of 09:59
         const char* picture;
     };
-    const Case cases[] = {
-        {"", 2, ""}, {"中空", 2, ""}, {"左空", 0, "red.bmp"}, {"右空", 0, "red.bmp"}};
+    // Before its run in the train waits at its entry, on any platform or none.
+    const Case cases[] = {{"", 2, 10, ""},
+                          {"中空", 2, 10, ""},
+                          {"左空", 0, 10, "red.bmp"},
+                          {"右空", 0, 10, "red.bmp"},
+                          {"", 2, 0, "red.bmp"},
+                          {"中空", 2, 0, "red.bmp"}};
     for (const Case& c : cases) {
         TrainRig rig;
         TrainType& type = setUp(rig, 1, c.flag);
         type.topSpeed = static_cast<std::int16_t>(c.topSpeed);
-        rig.setClock(9, 59, 10);
+        rig.setClock(9, 59, c.second);
         rig.readClock();
         placeStartupTrain(rig.ctx, 1);
         EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, 1)) << c.flag;
@@ -279,6 +295,94 @@ TEST_F(PlacementTest, TheRunnerCarriesOnFromThePlacement) {
                                                              {35980, "load red開.bmp"},
                                                              {35994, "play 21"},
                                                              {35996, "load red.bmp"}}));
+}
+
+// Every second from three before a train's run in to one after it leaves, on both platforms: L =
+// 60 and run-in 30, so T - 61 is the second before the run in, T - 17 the first with the doors
+// open and T - 4 the first with them closed again. The surfaces start empty.
+TEST_F(PlacementTest, EverySecondAroundATrainOnBothPlatforms) {
+    struct Platform {
+        const char* flag;
+        int topSpeed, width;
+        double entryDistance, stop;
+    };
+    const Platform platforms[] = {{"左空", 2, 1000, 1800, -200}, {"右空", -1, 1200, -1700, 250}};
+    struct Span {
+        int from, to; // seconds from T
+        bool current, placed;
+        const char* picture;
+    };
+    const Span spans[] = {{-63, -62, false, false, ""},      {-61, -60, true, false, "red.bmp"},
+                          {-59, -18, true, true, "red.bmp"}, {-17, -5, true, true, "red開.bmp"},
+                          {-4, -1, true, true, "red.bmp"},   {0, 1, false, false, ""}};
+    constexpr int kT = 36000;
+    for (const Platform& p : platforms) {
+        for (const Span& span : spans) {
+            for (int offset = span.from; offset <= span.to; ++offset) {
+                SCOPED_TRACE(testing::Message() << p.flag << " T" << offset);
+                TrainRig rig;
+                TrainType& type = setUp(rig, 2, p.flag);
+                type.doorMode = "開";
+                type.topSpeed = static_cast<std::int16_t>(p.topSpeed);
+                type.spriteWidth = static_cast<std::int16_t>(p.width);
+                type.entryDistance = p.entryDistance;
+                type.spriteX = -p.entryDistance;
+                const int now = kT + offset;
+                rig.setClock(now / 3600, now / 60 % 60, now % 60);
+                rig.readClock();
+
+                placeStartupTrain(rig.ctx, 2);
+
+                const TimetableState& state = rig.model.timetable(2).state;
+                EXPECT_EQ(state.currentSlot, span.current ? flatIndex(2, 1) : 1);
+                EXPECT_EQ(type.spriteX, span.placed ? p.stop : -p.entryDistance);
+                EXPECT_EQ(rig.heldPicture(2), span.picture);
+            }
+        }
+    }
+}
+
+// Started in the pick second, the second before the run in or the run-in second itself, the
+// train runs in, stands, opens and closes its doors, sounds and leaves second by second as in a
+// station that has run since before its pick, on any platform.
+TEST_F(PlacementTest, AStartBeforeTheRunInRunsTheTrainInAsARunningStationDoes) {
+    struct Seen {
+        double x;
+        std::string picture;
+        bool operator==(const Seen&) const = default;
+    };
+    constexpr int kT = 36000;
+    const auto road = [&](const char* flag, int start) {
+        TrainRig rig;
+        TrainType& type = setUp(rig, 1, flag);
+        type.doorMode = "開";
+        type.timedSoundOffset = 3;
+        rig.setClock(start / 3600, start / 60 % 60, start % 60);
+        rig.readClock();
+        placeStartupTrain(rig.ctx, 1);
+        placeStartupTrain(rig.ctx, 2);
+        std::vector<Seen> seen;
+        for (int second = start; second <= kT + 31; ++second) {
+            rig.runSecond();
+            seen.push_back({type.spriteX, rig.heldPicture(1)});
+        }
+        std::vector<TrainEvent> sounds;
+        for (const TrainEvent& e : rig.distinctEvents())
+            if (e.what.starts_with("play"))
+                sounds.push_back(e);
+        return std::pair(seen, sounds);
+    };
+    for (const char* flag : {"左空", "右空", ""}) {
+        const int running = kT - 65;
+        const auto [runningSeen, runningSounds] = road(flag, running);
+        for (int start = kT - 62; start <= kT - 60; ++start) {
+            SCOPED_TRACE(testing::Message() << flag << " started at T" << start - kT);
+            const auto [seen, sounds] = road(flag, start);
+            EXPECT_EQ(seen, std::vector<Seen>(runningSeen.begin() + (start - running),
+                                              runningSeen.end()));
+            EXPECT_EQ(sounds, runningSounds);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "train_rig.h"
 
 #include "tests/support/case_name.h"
+#include "tools/demo_calibration.h"
+#include "trains/stopping_position.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,35 @@ TEST(RoadTest, AcrossMidnight) {
                                                              {86410, "load red.bmp"},
                                                              {86454, "play 20"},
                                                              {86456, "load red.bmp"}}));
+}
+
+TEST(RoadTest, TrainsOfOneTypeCloserThanTheLeadEachStandAtTheirStoppingPosition) {
+    // Trains at 10:00, 10:01, 10:02 and 10:03 with L = 60: each is picked two seconds before
+    // the one before it leaves, which is then gone, and runs in from its entry.
+    TrainRig rig;
+    // One pixel a pass brakes to a creep within the braking window.
+    TrainType& type = rig.addType(1, 0, 6, "red");
+    type.topSpeed = 1;
+    type.spriteWidth = 1000;
+    type.entryDistance = 1800;
+    type.doorMode = "開";
+    rig.model.arrivalLeadSeconds = 60;
+    rig.model.platformFlag = "左空";
+    const std::optional<int> runIn = calibrateRunIn("左空", 60, type, 0, 45);
+    ASSERT_TRUE(runIn);
+    type.runInSeconds = static_cast<std::int16_t>(*runIn);
+    type.spriteX = -type.entryDistance;
+    const double stop = *stoppingPosition("左空", type);
+    for (int column = 1; column <= 4; ++column)
+        rig.putTrain(1, 2, column, 10, column - 1, 6);
+    rig.setClock(9, 58, 50);
+    for (int column = 1; column <= 4; ++column) {
+        SCOPED_TRACE(testing::Message() << "train " << column);
+        rig.runUntil(kT + 60 * (column - 1) - 5);
+        EXPECT_EQ(rig.model.timetable(1).state.currentSlot, flatIndex(2, column));
+        EXPECT_NEAR(type.spriteX, stop, kStopTolerance);
+        EXPECT_EQ(rig.heldPicture(1), "red開.bmp");
+    }
 }
 
 } // namespace
