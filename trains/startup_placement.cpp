@@ -48,18 +48,12 @@ void placeStartupTrain(TrainContext& ctx, int t) {
         loadTrainPicture(ctx, t, type.closedImagePath);
     if (!namesPlatform(model.platformFlag))
         return;
-    const auto stand = [&] {
+    // Standing, the train shows the doors a running station shows at this second: closed until
+    // they open at T - L + R + 10, and closed again from T - 4; only "開" opens them.
+    const bool open = type.doorMode == "開" && T - L + R + 10 <= now && now < T - 4;
+    if ((T - L + 1 <= now && now < T - L + 13 + R) || (T - L + 13 + R <= now && now < T)) {
         if (const auto x = stoppingPosition(model.platformFlag, type))
             type.spriteX = *x;
-    };
-    if (T - L + 1 <= now && now < T - L + 13 + R) {
-        stand();
-        loadTrainPicture(ctx, t, type.closedImagePath);
-    }
-    if (T - L + 13 + R <= now && now < T) {
-        stand();
-        // Only "開" shows its doors open, and only until they close at T - 4.
-        const bool open = type.doorMode == "開" && now < T - 4;
         loadTrainPicture(ctx, t, open ? type.openImagePath : type.closedImagePath);
     }
 }

@@ -15,8 +15,8 @@ namespace {
 
 // Both boards' trains of 10:20:00 in pair (6, 3), with a lead of 24 s and a run-in of 2 s: picked
 // at T - 26, closed doors loaded at T - 25, run in from T - 24, standing from T - 15, doors open
-// at T - 12 and closed at T - 4, away at T. A start stands them at their platform from T - 23;
-// from T - 9 with the doors they show there.
+// at T - 12 and closed at T - 4, away at T. A start stands them at their platform from T - 23,
+// with the doors they show there.
 constexpr int kT = 10 * 3600 + 20 * 60;
 constexpr int kLead = 24;
 const int kSlot = flatIndex(6, 3);
@@ -83,12 +83,10 @@ const SecondsCase kSecondsCases[] = {{"left platform at a start", kLayouts[0], f
                                      {"right platform at a start", kLayouts[1], false},
                                      {"right platform after a modal hold", kLayouts[1], true}};
 
-// The doors a start shows at a second from T - 23 on, after its first pass: the runner opens them
-// in the second T - 12 as a running station does; at T - 11 and T - 10 the start still shows them
-// closed, and from T - 9 with the doors of that second.
+// The doors a start shows at a second from T - 23 on, after its first pass: those of a running
+// station, open from T - 12 until they close at T - 4.
 char doorsOfAStart(int second) {
-    const bool open = second == kT - 12 || (second >= kT - 9 && second < kT - 4);
-    return open ? 'O' : 'C';
+    return second >= kT - 12 && second < kT - 4 ? 'O' : 'C';
 }
 
 // Seconds from T - 27 to T + 1: the station started in that second (the start-up sequence), or

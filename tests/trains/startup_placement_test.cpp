@@ -46,7 +46,8 @@ TEST(StoppingPositionTest, TablesOfThePlatforms) {
 
 // L = 60 and a train at 10:00:00 of run-in 30 in row 2, column 1: in service from 09:58:59
 // (the second before its run in) to 09:59:59, first window 09:59:01 .. 09:59:42, second
-// 09:59:43 .. 09:59:59. The train's surface holds "old.bmp" before the start.
+// 09:59:43 .. 09:59:59; the doors of "開" stand open from 09:59:40 to 09:59:55. The train's
+// surface holds "old.bmp" before the start.
 struct PlacementCase {
     const char* name;
     int hour, minute, second;
@@ -66,8 +67,9 @@ const PlacementCase kPlacementCases[] = {
     {"RunInSecondWaitsAtTheEntry", 9, 59, 0, "開", true, false, "red.bmp"},
     {"FirstSecondAfterTheRunInStands", 9, 59, 1, "開", true, true, "red.bmp"},
     {"FirstWindowStarts", 9, 59, 2, "開", true, true, "red.bmp"},
-    {"InTheFirstWindow", 9, 59, 40, "開", true, true, "red.bmp"},
-    {"FirstWindowEnds", 9, 59, 42, "開", true, true, "red.bmp"},
+    {"InTheFirstWindow", 9, 59, 39, "開", true, true, "red.bmp"},
+    {"DoorsOpenAsInARunningStation", 9, 59, 40, "開", true, true, "red開.bmp"},
+    {"FirstWindowEnds", 9, 59, 42, "開", true, true, "red開.bmp"},
     {"SecondWindowDoorsOpen", 9, 59, 43, "開", true, true, "red開.bmp"},
     {"SecondWindowDoorsClosed", 9, 59, 43, "閉", true, true, "red.bmp"},
     {"SecondWindowWithoutDoorMode", 9, 59, 43, "", true, true, "red.bmp"},
@@ -298,7 +300,7 @@ TEST_F(PlacementTest, TheRunnerCarriesOnFromThePlacement) {
 }
 
 // Every second from three before a train's run in to one after it leaves, on both platforms: L =
-// 60 and run-in 30, so T - 61 is the second before the run in, T - 17 the first with the doors
+// 60 and run-in 30, so T - 61 is the second before the run in, T - 20 the first with the doors
 // open and T - 4 the first with them closed again. The surfaces start empty.
 TEST_F(PlacementTest, EverySecondAroundATrainOnBothPlatforms) {
     struct Platform {
@@ -313,7 +315,7 @@ TEST_F(PlacementTest, EverySecondAroundATrainOnBothPlatforms) {
         const char* picture;
     };
     const Span spans[] = {{-63, -62, false, false, ""},      {-61, -60, true, false, "red.bmp"},
-                          {-59, -18, true, true, "red.bmp"}, {-17, -5, true, true, "red開.bmp"},
+                          {-59, -21, true, true, "red.bmp"}, {-20, -5, true, true, "red開.bmp"},
                           {-4, -1, true, true, "red.bmp"},   {0, 1, false, false, ""}};
     constexpr int kT = 36000;
     for (const Platform& p : platforms) {
