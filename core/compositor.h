@@ -8,7 +8,8 @@
 // train of timetable 1, layer 2, train of timetable 2, layer 3, the opaque overlay panel,
 // layer 5, layer 4. A layer and a train are masked sprites: the mask half ANDed, then the
 // picture half XORed. A train is drawn where trainPlace puts it; a timetable whose current
-// slot has no train type draws no train.
+// slot has no train type draws no train. The passes compose only what changed (refreshScene);
+// this whole frame is the one they must come out equal to, and the tests hold them against it.
 void composeScene(const StationModel& model, SceneSurfaces& surfaces);
 
 // The same frame, drawn only inside `area` of the back buffer: there it comes out as

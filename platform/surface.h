@@ -6,13 +6,10 @@
 #include <vector>
 
 // A pixel of a surface is as the screen takes it, 0xFFRRGGBB (Qt's Format_RGB32), so that a
-// frame is shown without conversion. Colour values stay 0x00BBGGRR everywhere else: these two
-// are the one place where one becomes the other.
+// frame is shown without conversion. Colour values stay 0x00BBGGRR everywhere else: this is the
+// one place where one becomes the other. Nothing reads a colour value back from a pixel.
 constexpr std::uint32_t toPixel(std::uint32_t colour) {
     return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-}
-constexpr std::uint32_t toColourValue(std::uint32_t pixel) {
-    return (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
 
 // An off-screen picture of pixels as toPixel makes them.

@@ -4,6 +4,7 @@
 #include "boards/boards_view.h"
 #include "core/service_clock.h"
 #include "kiosk/chooser_lists.h"
+#include "tests/support/colour_value.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"

@@ -3,6 +3,7 @@
 #include "core/sprite_places.h"
 #include "tests/e2e/running_program.h"
 #include "tests/support/bmp_file.h"
+#include "tests/support/colour_value.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/scene_view.h"

@@ -4,6 +4,7 @@
 #include "boards/picture_box.h"
 #include "core/station_file.h"
 #include "tests/e2e/running_program.h"
+#include "tests/support/colour_value.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "window/analog_clock.h"

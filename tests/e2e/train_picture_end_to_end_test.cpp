@@ -1,5 +1,6 @@
 #include "core/clock_face.h"
 #include "tests/e2e/running_program.h"
+#include "tests/support/colour_value.h"
 #include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>

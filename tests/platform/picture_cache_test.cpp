@@ -1,5 +1,6 @@
 #include "platform/failure.h"
 #include "platform/picture_cache.h"
+#include "tests/support/colour_value.h"
 #include "tests/support/temp_folder.h"
 
 #include <QImage>

@@ -1,4 +1,5 @@
 #include "platform/surface.h"
+#include "tests/support/colour_value.h"
 
 #include <gtest/gtest.h>
 
