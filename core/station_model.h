@@ -28,6 +28,13 @@ inline constexpr int flatIndex(int row, int column) {
     return kColumns * (row - 1) + column;
 }
 
+// A slot by hour row 1..22 and column 1..30: on a board, the place of its cell pair.
+struct SlotPlace {
+    int row = 0;
+    int column = 0;
+    bool operator==(const SlotPlace&) const = default;
+};
+
 struct TrainType {
     std::int16_t typeId = 0;
     std::string imageName;

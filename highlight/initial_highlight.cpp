@@ -3,16 +3,12 @@
 #include "core/schedule.h"
 #include "highlight/board_pairs.h"
 
-#include <array>
 #include <optional>
 
 namespace {
 
 // Windows of the end of the day that wait for no next train run to 26:00:00.
 constexpr double kEndOfDay = 93600;
-// Bar values that show timetable pages 2..5 and the lower hour rows 9..22.
-constexpr std::array<int, kPages + 1> kPageScroll = {0, 0, -5808, -11506, -17204, -23000};
-constexpr int kLowerRowsScroll = -3000;
 // Steps of these rows scroll the board to its lower rows; column-30 steps from one row earlier.
 constexpr int kFirstLowerRow = 15;
 
