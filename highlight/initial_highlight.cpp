@@ -3,6 +3,7 @@
 #include "boards/pair_in_view.h"
 #include "core/schedule.h"
 #include "highlight/board_pairs.h"
+#include "highlight/passed_slots.h"
 
 #include <optional>
 
@@ -126,4 +127,13 @@ void initNextTrainHighlight(StationModel& model, CellStore& cells, BoardScroll& 
                               writeBars(bars, branch);
                           });
     scroll.setBars(t, showingPair(t, state.highlightPair, bars));
+}
+
+BoardBars startBars(const StationModel& model, const CellStore& cells, int t) {
+    const Timetable& tt = model.timetable(t);
+    const PassedSlotPages pages = passedSlotPagesAt(tt, model.nowSeconds);
+    BoardBars bars;
+    forEachMatchingBranch(tt, pages.indexByPage, pages.slotByPage, model.nowSeconds, cells, t,
+                          [&](const Branch& branch) { writeBars(bars, branch); });
+    return showingPair(t, tt.state.highlightPair, bars);
 }

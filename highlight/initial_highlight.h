@@ -10,3 +10,8 @@
 // that show it. Expects the passed-slot pages of computePassedSlots, every cell of the board in
 // the normal cell colour and both of its bars at 0.
 void initNextTrainHighlight(StationModel& model, CellStore& cells, BoardScroll& scroll, int t);
+
+// The bars that a start at nowSeconds gives board t, from bars at 0, for the pair its highlight
+// stands on now: the start-up steps' writes, then the page and hour rows that show that pair
+// where those leave it out of view. Paints nothing and records nothing.
+BoardBars startBars(const StationModel& model, const CellStore& cells, int t);

@@ -2,8 +2,8 @@
 
 #include "core/main_loop_gate.h"
 #include "core/schedule.h"
+#include "highlight/board_follow.h"
 #include "highlight/imminent_tracker.h"
-#include "highlight/reached_train_latch.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ void PassDriver::runSecond() {
     for (std::uint32_t pass = 0; pass < 1000 / passMs_; ++pass) {
         beginPass(model, ticks_.ticks());
         for (int t = 1; t <= 2; ++t)
-            latchReachedTrains(model, station_.cells, t);
+            latchAndFollow(model, station_.cells, station_.scroll, t);
         if (gated_ && gateOpen(model)) {
             for (int t = 1; t <= 2; ++t)
                 trackImminentTrains(model, station_.cells, t);

@@ -7,9 +7,9 @@
 #include <set>
 
 // Runs the run-time highlight routines as the main loop's passes do: a pass every 10 ms of a
-// manual tick counter; latch (and paint) of timetable 1 then 2 on every pass; tracker (and
-// blink) of timetable 1 then 2 on the passes that the main loop's gate opens. nowSeconds steps
-// once a second, from 26:59:59 back to 03:00:00.
+// manual tick counter; latch (and paint, then the board's follow) of timetable 1 then 2 on
+// every pass; tracker (and blink) of timetable 1 then 2 on the passes that the main loop's gate
+// opens. nowSeconds steps once a second, from 26:59:59 back to 03:00:00.
 class PassDriver {
 public:
     // Full: the main loop's passes. LatchOnly: five passes a second without the gated group,
