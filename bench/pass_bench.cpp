@@ -2,8 +2,8 @@
 #include "core/scene_surfaces.h"
 #include "core/sound_requests.h"
 #include "core/station_file.h"
+#include "highlight/board_follow.h"
 #include "highlight/imminent_tracker.h"
-#include "highlight/reached_train_latch.h"
 #include "platform/drive.h"
 #include "platform/picture_file.h"
 #include "platform/wall_clock.h"
@@ -46,6 +46,7 @@ public:
     StationModel model;
     SceneSurfaces surfaces;
     CellStore cells;
+    BoardScroll scroll;
     FixedWallClock clock;
     const std::shared_ptr<const Surface> picture = std::make_shared<const Surface>(8, 4);
     TrainContext ctx{model, surfaces, [this](const std::filesystem::path&) { return picture; },
@@ -65,8 +66,8 @@ void BM_TrainPass(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainPass);
 
-// Both picks and runners, both latches with their painters, and the gated group, as if its
-// grid step came on every pass.
+// Both picks and runners, both latches with their painters and their boards' follow, and the
+// gated group, as if its grid step came on every pass.
 void BM_PassWithoutComposition(benchmark::State& state) {
     RunningStation station;
     int pass = 0;
@@ -76,7 +77,7 @@ void BM_PassWithoutComposition(benchmark::State& state) {
         for (int t = 1; t <= 2; ++t)
             pickArrivingTrain(station.ctx, t);
         for (int t = 1; t <= 2; ++t)
-            latchReachedTrains(station.model, station.cells, t);
+            latchAndFollow(station.model, station.cells, station.scroll, t);
         for (int t = 1; t <= 2; ++t)
             trackImminentTrains(station.model, station.cells, t);
     }

@@ -63,9 +63,12 @@ void addRowLines(std::vector<LineFigure>& lines, const int* grey, const int* bla
 
 } // namespace
 
+TwipsRect boardViewportPlace(int timetable) {
+    return {timetable == 1 ? 1200 : 8640, kViewportTop, 6075, kViewportHeight};
+}
+
 FrameLayout boardViewportLayout(int timetable) {
-    return {toPixels({timetable == 1 ? 1200 : 8640, kViewportTop, 6075, kViewportHeight}),
-            Border::Sunken, kButtonFace};
+    return {toPixels(boardViewportPlace(timetable)), Border::Sunken, kButtonFace};
 }
 
 FrameLayout boardSurfaceLayout(int) {
@@ -82,14 +85,18 @@ FrameLayout stripSurfaceLayout(int timetable) {
             kButtonFace};
 }
 
-QRect cellRect(const CellId& cell) {
+TwipsRect cellPlace(const CellId& cell) {
     const int top = kRowPitch * (cell.row - 1);
     const int pitch = kColumnPitch * cell.index;
     if (cell.kind == CellKind::Mark)
-        return toPixels({200 + pitch, top, 400, kCellHeight});
+        return {200 + pitch, top, 400, kCellHeight};
     // The left board's minute cells are a little wider from hour row 8 down.
     const int width = cell.timetable == 1 && cell.row >= 8 ? 375 : 360;
-    return toPixels({600 + pitch, top, width, kCellHeight});
+    return {600 + pitch, top, width, kCellHeight};
+}
+
+QRect cellRect(const CellId& cell) {
+    return toPixels(cellPlace(cell));
 }
 
 QRect hourLabelRect(int row) {

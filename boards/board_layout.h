@@ -2,6 +2,7 @@
 
 #include "boards/board_scroll.h"
 #include "boards/cell_store.h"
+#include "platform/twips.h"
 
 #include <QRect>
 
@@ -31,6 +32,9 @@ inline constexpr std::uint32_t kActiveBorder = 0x8000000A;
 inline constexpr std::uint32_t kWindowText = 0x80000008;
 inline constexpr std::uint32_t kWindowFrame = 0x80000006;
 
+// Board t's viewport Picture3(t - 1) on the window, in twips.
+TwipsRect boardViewportPlace(int timetable);
+
 // Board i = timetable - 1: Picture3(i) on the window, Picture2(i) inside it, Picture5(i) on
 // the window, Picture4(i) inside it; the surfaces at their origin.
 FrameLayout boardViewportLayout(int timetable);
@@ -38,7 +42,8 @@ FrameLayout boardSurfaceLayout(int timetable);
 FrameLayout stripViewportLayout(int timetable);
 FrameLayout stripSurfaceLayout(int timetable);
 
-// A cell on its board surface, an hour label on its strip surface.
+// A cell on its board surface, in twips and in pixels; an hour label on its strip surface.
+TwipsRect cellPlace(const CellId& cell);
 QRect cellRect(const CellId& cell);
 QRect hourLabelRect(int row);
 

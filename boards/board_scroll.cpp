@@ -27,6 +27,11 @@ void BoardScroll::setValue(ScrollBarId id, int value) {
     changed(id);
 }
 
+void BoardScroll::setBars(int timetable, BoardBars values) {
+    setValue(horizontalBar(timetable), values.horizontal);
+    setValue(verticalBar(timetable), values.vertical);
+}
+
 void BoardScroll::changed(ScrollBarId id) {
     ScrollBarState& bar = bars_[int(id)];
     const int i = timetableOfBar(id) - 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/station_model.h"
+
 #include <array>
 #include <functional>
 
@@ -17,6 +19,18 @@ inline constexpr int timetableOfBar(ScrollBarId id) {
 inline constexpr bool isHorizontalBar(ScrollBarId id) {
     return id == horizontalBar(timetableOfBar(id));
 }
+
+// The horizontal values that show timetable pages 1..5 (columns 1-6 .. 25-30); element 0 is
+// unused. Vertical 0 shows hour rows 1..14, kLowerRowsScroll rows 9..22.
+inline constexpr std::array<int, kPages + 1> kPageScroll = {0, 0, -5808, -11506, -17204, -23000};
+inline constexpr int kLowerRowsScroll = -3000;
+
+// The values of one board's two bars.
+struct BoardBars {
+    int horizontal = 0;
+    int vertical = 0;
+    bool operator==(const BoardBars&) const = default;
+};
 
 struct ScrollBarState {
     int value = 0;
@@ -36,6 +50,11 @@ public:
     const ScrollBarState& bar(ScrollBarId id) const { return bars_[int(id)]; }
     int value(ScrollBarId id) const { return bars_[int(id)].value; }
     void setValue(ScrollBarId id, int value);
+    BoardBars bars(int timetable) const {
+        return {value(horizontalBar(timetable)), value(verticalBar(timetable))};
+    }
+    // Sets board t's horizontal bar, then its vertical bar.
+    void setBars(int timetable, BoardBars bars);
 
     int boardLeft(int timetable) const { return boardLeft_[timetable - 1]; }
     int boardTop(int timetable) const { return boardTop_[timetable - 1]; }

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The whole memory of the running system. Arrays are indexed as the station is
@@ -27,6 +28,17 @@ inline constexpr int kSoundBankSize = 121; // places 0..120; 120 is never filled
 inline constexpr int flatIndex(int row, int column) {
     return kColumns * (row - 1) + column;
 }
+
+// A slot by hour row 1..22 and column 1..30: on a board, the place of its cell pair.
+struct SlotPlace {
+    int row = 0;
+    int column = 0;
+    bool operator==(const SlotPlace&) const = default;
+};
+
+// passedIndexByPage[page][row] and passedSlotByPage[page] of a TimetableState.
+using PassedIndexByPage = std::array<std::array<std::int16_t, kRows + 1>, kPages + 1>;
+using PassedSlotByPage = std::array<std::int16_t, kPages + 1>;
 
 struct TrainType {
     std::int16_t typeId = 0;
@@ -62,9 +74,11 @@ struct TimetableState {
     std::array<std::int16_t, kRows + 1> imminentIndex{};
     std::int16_t imminentSlot = 0;
     std::int16_t blinkPhase = 0;
-    // passedIndexByPage[page][row]
-    std::array<std::array<std::int16_t, kRows + 1>, kPages + 1> passedIndexByPage{};
-    std::array<std::int16_t, kPages + 1> passedSlotByPage{};
+    PassedIndexByPage passedIndexByPage{};
+    PassedSlotByPage passedSlotByPage{};
+    // The pair the next-train highlight stands on: the pair a highlight step or rule last
+    // painted orange, until one paints it normal; none while no such pair is orange.
+    std::optional<SlotPlace> highlightPair;
 };
 
 struct Timetable {

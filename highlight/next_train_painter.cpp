@@ -8,7 +8,7 @@ namespace {
 // The train of (row, column) has left: its pair returns to normal and the highlight goes to
 // the pair after it, or to column 1 of the next row when that pair is empty. There is no row
 // after the last.
-void passAlongRow(BoardPairs& board, int row, int column) {
+void passAlongRow(HighlightPairs& board, int row, int column) {
     board.normal(row, column);
     if (!board.empty(row, column + 1))
         board.highlight(row, column + 1);
@@ -19,7 +19,7 @@ void passAlongRow(BoardPairs& board, int row, int column) {
 // The train of column 30 has left: the highlight goes to column 1 of the next row, or of the
 // row after it when the next row's first pair is empty, which is not tested: one empty row is
 // skipped, never more.
-void passToNextRow(BoardPairs& board, int row) {
+void passToNextRow(HighlightPairs& board, int row) {
     board.normal(row, kColumns);
     if (!board.empty(row + 1, 1))
         board.highlight(row + 1, 1);
@@ -36,11 +36,11 @@ bool latchedInRow(int index, int row) {
 
 } // namespace
 
-void paintNextTrainHighlight(const StationModel& model, CellStore& cells, int t) {
-    const Timetable& tt = model.timetable(t);
-    const TimetableState& state = tt.state;
+void paintNextTrainHighlight(StationModel& model, CellStore& cells, int t) {
+    Timetable& tt = model.timetable(t);
+    TimetableState& state = tt.state;
     const double now = model.nowSeconds;
-    BoardPairs board(cells, t);
+    HighlightPairs board(cells, t, state.highlightPair);
 
     if (now == kServiceDayStart)
         board.highlight(board.empty(1, 1) ? 2 : 1, 1);

@@ -13,3 +13,11 @@ inline constexpr int pageGroupOf(int column) {
 // the highest such row (passedSlotByPage). Clears nothing: the start-up sequence sets the start
 // values 0 and 1 before.
 void computePassedSlots(StationModel& model, int t);
+
+// The passed-slot pages that a start-up at `now` would record for a timetable, held apart from
+// its state: a running station asks what a start at its second would show.
+struct PassedSlotPages {
+    PassedIndexByPage indexByPage{};
+    PassedSlotByPage slotByPage = {1, 1, 1, 1, 1, 1};
+};
+PassedSlotPages passedSlotPagesAt(const Timetable& tt, double now);

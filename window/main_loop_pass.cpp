@@ -4,11 +4,11 @@
 #include "core/missed_seconds.h"
 #include "core/service_clock.h"
 #include "core/sound_requests.h"
+#include "highlight/board_follow.h"
 #include "highlight/imminent_tracker.h"
-#include "highlight/reached_train_latch.h"
 #include "trains/arriving_train_pick.h"
 
-void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
+void runPass(TrainContext& trains, CellStore& cells, BoardScroll& scroll, const TickCounter& ticks,
              const std::function<void()>& catchUp) {
     StationModel& model = trains.model;
     const std::uint32_t tick = ticks.ticks();
@@ -25,7 +25,7 @@ void runPass(TrainContext& trains, CellStore& cells, const TickCounter& ticks,
     for (int t = 1; t <= 2; ++t)
         pickArrivingTrain(trains, t);
     for (int t = 1; t <= 2; ++t)
-        latchReachedTrains(model, cells, t);
+        latchAndFollow(model, cells, scroll, t);
     if (gateOpen(model)) {
         for (int t = 1; t <= 2; ++t)
             trackImminentTrains(model, cells, t);

@@ -10,6 +10,7 @@
 #include "core/service_clock.h"
 #include "core/sound_bank.h"
 #include "core/station_file.h"
+#include "highlight/board_follow.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
 #include "trains/startup_placement.h"
@@ -131,11 +132,17 @@ void Station::deriveFromClock(BoardScroll& highlightScroll) {
 }
 
 void Station::catchUpWithClock() {
-    // The boards stay where the user left them: the start-up highlight scrolls bars that
-    // nothing shows. The start-up trains read the clock values again, so the next pass takes
-    // that reading, as after a clock tick.
+    // The boards do not start again: the start-up highlight scrolls bars that nothing shows,
+    // and each board then follows its highlight as at a departure, so a board that the user
+    // scrolled away from its next train stays where it is. The start-up trains read the clock
+    // values again, so the next pass takes that reading, as after a clock tick.
+    std::array<std::optional<SlotPlace>, 2> previous;
+    for (int t = 1; t <= 2; ++t)
+        previous[t - 1] = model_.timetable(t).state.highlightPair;
     BoardScroll unseen;
     deriveFromClock(unseen);
+    for (int t = 1; t <= 2; ++t)
+        followNextTrain(model_, cells_, scroll_, t, previous[t - 1]);
 }
 
 void Station::enterMainLoop(int framesPerSecond) {
@@ -150,7 +157,7 @@ bool Station::loopRuns() const {
 }
 
 std::optional<std::vector<PixelRect>> Station::pass() {
-    runPass(trains_, cells_, services_.ticks, [this] { catchUpWithClock(); });
+    runPass(trains_, cells_, scroll_, services_.ticks, [this] { catchUpWithClock(); });
     if (!frames_.takeDue(std::uint32_t(model_.passTick)))
         return std::nullopt;
     return refreshScene(model_, surfaces_, sceneWidth_);

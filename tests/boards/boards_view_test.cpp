@@ -4,6 +4,7 @@
 #include "boards/hour_labels.h"
 #include "boards/mark_cells.h"
 #include "boards/minute_cells.h"
+#include "boards/pair_in_view.h"
 #include "boards/picture_box.h"
 
 #include <QApplication>
@@ -94,6 +95,30 @@ TEST_F(BoardsViewTest, ScrollValuesMoveTheSurfaces) {
         scroll.setValue(c.bar, 0);
         EXPECT_EQ(view->boardSurface(t)->pos(), QPoint(0, 0));
     }
+}
+
+// The rule that tells whether a board shows a pair agrees with the boxes that lie within the
+// viewport's frame at every page and both row positions.
+TEST_F(BoardsViewTest, PairInViewIsWhatTheViewportShows) {
+    for (int t = 1; t <= 2; ++t)
+        for (int page = 1; page <= kPages; ++page)
+            for (int vertical : {0, kLowerRowsScroll}) {
+                const BoardBars bars{kPageScroll[page], vertical};
+                scroll.setBars(t, bars);
+                const QWidget* viewport = view->boardViewport(t);
+                forEachSlot([&](int row, int column) {
+                    bool shown = true;
+                    for (const CellId& id :
+                         {cellPair(t, row, column).mark, cellPair(t, row, column).minute}) {
+                        const QWidget* box = view->cellBox(id);
+                        shown = shown && viewport->rect().contains(QRect(
+                                             box->mapTo(viewport, QPoint(0, 0)), box->size()));
+                    }
+                    ASSERT_EQ(pairInView(t, {row, column}, bars), shown)
+                        << "board " << t << " (" << row << ", " << column << ") page " << page
+                        << " vertical " << vertical;
+                });
+            }
 }
 
 TEST_F(BoardsViewTest, UserStepsAreOneUntilTheFirstChangeThenOneHundred) {

@@ -2,6 +2,8 @@
 
 #include "boards/mark_cells.h"
 #include "boards/minute_cells.h"
+#include "highlight/initial_highlight.h"
+#include "highlight/passed_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,20 @@ void HighlightStation::paintBoard(int t, std::uint32_t colour) {
     for (int row = 1; row <= kRows; ++row)
         for (int index = 0; index < kColumns; ++index)
             cells.paintPair(t, row, index, colour);
+}
+
+void HighlightStation::placeHighlight(double now) {
+    model.nowSeconds = now;
+    for (int t = 1; t <= 2; ++t) {
+        TimetableState& state = model.timetable(t).state;
+        state.passedIndexByPage = {};
+        state.passedSlotByPage.fill(1);
+        scroll.setBars(t, {});
+    }
+    for (int t = 1; t <= 2; ++t)
+        computePassedSlots(model, t);
+    for (int t = 1; t <= 2; ++t)
+        initNextTrainHighlight(model, cells, scroll, t);
 }
 
 std::uint32_t colourOf(const CellStore& cells, int t, int row, int column) {

@@ -1,3 +1,4 @@
+#include "boards/pair_in_view.h"
 #include "highlight/initial_highlight.h"
 #include "highlight/passed_slots.h"
 #include "highlight_station.h"
@@ -18,6 +19,8 @@ struct BoardResult {
     Pairs normal;
     int horizontal = 0;
     int vertical = 0;
+    // The pair the highlight stands on where several are highlighted: the one painted last.
+    std::optional<Pair> standsOn = std::nullopt;
 };
 
 struct InitCase {
@@ -152,7 +155,7 @@ const InitCase kInitCases[] = {
          s.train(1, 6, 1, 9, 0);
      },
      at(8, 25),
-     {{{6, 1}, {5, 7}}, {{5, 2}, {5, 6}}, kPage2}},
+     {{{6, 1}, {5, 7}}, {{5, 2}, {5, 6}}, kPage2, 0, Pair{5, 7}}},
 
     // Row 5 with trains at 08:10, 08:20, 08:30, 08:40, 08:50, 08:55, 08:57, 08:58, 08:59.
     {"column 6 on page 1",
@@ -287,7 +290,7 @@ const InitCase kInitCases[] = {
          s.trains(1, 22, 1, 4, 2, 5, 5);
      },
      at(8, 25),
-     {{{6, 1}}, {{5, 4}, {22, 4}, {22, 30}}, 0, kLower}},
+     {{{6, 1}}, {{5, 4}, {22, 4}, {22, 30}}}},
 
     // Row 8 with trains in columns 1..20 at 11:00, 11:03 .. 11:57.
     {"page step 3",
@@ -302,14 +305,14 @@ const InitCase kInitCases[] = {
      [](HighlightStation& s) { s.trains(1, 8, 1, 20, 11, 0, 3); },
      at(11, 41, 58),
      {{{8, 15}}, {{8, 14}}, kPage3}},
-    {"hours that do not rise: row 22 scrolls the board down",
+    {"hours that do not rise: row 22's lower rows would hide row 8's pair",
      [](HighlightStation& s) {
          hoursThatDoNotRise(s);
          s.trains(1, 8, 1, 20, 11, 0, 3);
          s.train(1, 22, 1, 2, 5);
      },
      at(11, 40),
-     {{{8, 15}}, {{8, 14}, {22, 1}, {22, 30}}, kPage3, kLower}},
+     {{{8, 15}}, {{8, 14}, {22, 1}, {22, 30}}, kPage3}},
     {"hours that do not rise: row 22's column decides row 8's pairs",
      [](HighlightStation& s) {
          hoursThatDoNotRise(s);
@@ -317,7 +320,7 @@ const InitCase kInitCases[] = {
          s.trains(1, 22, 1, 13, 2, 0, 2);
      },
      at(11, 40),
-     {{{8, 14}}, {{8, 13}, {22, 13}, {22, 30}}, kPage3, kLower}},
+     {{{8, 14}}, {{8, 13}, {22, 13}, {22, 30}}, kPage3}},
     {"each board scrolls itself",
      [](HighlightStation& s) {
          s.trains(1, 8, 1, 20, 11, 0, 3);
@@ -365,27 +368,29 @@ const InitCase kInitCases[] = {
      },
      at(17, 59),
      {{{15, 1}}, {{14, 30}}, 0, kLower}},
-    {"row 14's page step to row 15 does not",
+    // The steps of rows 13 and 14 that highlight (15, 1) write no value: the pair, just below
+    // the upper rows, brings the lower rows into view.
+    {"row 14's page step to row 15 shows the lower rows",
      [](HighlightStation& s) {
          s.trains(1, 14, 1, 10, 17, 0, 5);
          s.train(1, 15, 1, 18, 5);
      },
      at(17, 50),
-     {{{15, 1}}, {{14, 10}}}},
-    {"row 14's column-1 step to row 15 does not",
+     {{{15, 1}}, {{14, 10}}, 0, kLower}},
+    {"row 14's column-1 step to row 15 shows the lower rows",
      [](HighlightStation& s) {
          s.train(1, 14, 1, 17, 10);
          s.train(1, 15, 1, 18, 5);
      },
      at(17, 30),
-     {{{15, 1}}, {{14, 1}}}},
-    {"row 13's skip over row 14 does not",
+     {{{15, 1}}, {{14, 1}}, 0, kLower}},
+    {"row 13's skip over row 14 shows the lower rows",
      [](HighlightStation& s) {
          s.trains(1, 13, 1, 30, 16, 0, 2);
          s.train(1, 15, 1, 18, 5);
      },
      at(17, 30),
-     {{{15, 1}}, {{13, 30}, {14, 1}}}},
+     {{{15, 1}}, {{13, 30}, {14, 1}}, 0, kLower}},
     {"row 14's skip over row 15 does",
      [](HighlightStation& s) {
          s.trains(1, 14, 1, 30, 17, 0, 2);
@@ -401,13 +406,13 @@ const InitCase kInitCases[] = {
      [](HighlightStation& s) { s.trains(1, 22, 1, 10, 25, 0, 5); },
      at(25, 50),
      {{}, {{22, 10}, {22, 30}}, 0, kLower}},
-    {"the final block alone scrolls the board down",
+    {"the final block's lower rows would hide row 2's pair",
      [](HighlightStation& s) {
          hoursThatDoNotRise(s);
          s.slot(1, 22, 1, 100);
      },
      at(3, 30),
-     {{{2, 1}}, {{22, 30}}, 0, kLower}},
+     {{{2, 1}}, {{22, 30}}}},
     {"row 22 every 5 minutes at 26:10:00",
      [](HighlightStation& s) { s.trains(1, 22, 1, 10, 25, 0, 5); },
      at(26, 10),
@@ -419,6 +424,17 @@ void expectBoard(const HighlightStation& station, int t, const BoardResult& expe
     EXPECT_EQ(station.pairsIn(t, kNormalCellColour), expected.normal) << "board " << t;
     EXPECT_EQ(station.scroll.value(horizontalBar(t)), expected.horizontal) << "board " << t;
     EXPECT_EQ(station.scroll.value(verticalBar(t)), expected.vertical) << "board " << t;
+    // The highlight stands on the one highlighted pair, and on none where none is highlighted.
+    std::optional<Pair> standsOn = expected.standsOn;
+    if (expected.highlighted.size() == 1)
+        standsOn = *expected.highlighted.begin();
+    const std::optional<SlotPlace>& pair = station.model.timetable(t).state.highlightPair;
+    EXPECT_EQ(pair ? std::optional<Pair>(Pair{pair->row, pair->column}) : std::nullopt, standsOn)
+        << "board " << t;
+    // The board shows it, wherever the steps' writes would leave it.
+    if (pair) {
+        EXPECT_TRUE(pairInView(t, *pair, station.scroll.bars(t))) << "board " << t;
+    }
 }
 
 class InitTable : public testing::TestWithParam<InitCase> {};

@@ -1,6 +1,4 @@
 #include "core/schedule.h"
-#include "highlight/initial_highlight.h"
-#include "highlight/passed_slots.h"
 #include "pass_driver.h"
 #include "tests/support/case_name.h"
 
@@ -94,36 +92,6 @@ private:
     std::array<Pairs, 2> boards_;
 };
 
-// The highlight steps of the start-up sequence at `now`, on boards in the normal cell colour:
-// the passed-slot records at their start values and both bars at 0 first.
-void placeHighlight(HighlightStation& s, double now) {
-    s.model.nowSeconds = now;
-    for (int t = 1; t <= 2; ++t) {
-        TimetableState& state = s.model.timetable(t).state;
-        state.passedIndexByPage = {};
-        state.passedSlotByPage.fill(1);
-        s.scroll.setValue(horizontalBar(t), 0);
-        s.scroll.setValue(verticalBar(t), 0);
-    }
-    for (int t = 1; t <= 2; ++t)
-        computePassedSlots(s.model, t);
-    for (int t = 1; t <= 2; ++t)
-        initNextTrainHighlight(s.model, s.cells, s.scroll, t);
-}
-
-// The seconds in which a run-time rule of either board can act: 03:00:00, the scheduled second
-// of every slot and two minutes after that of the day's last slot.
-std::set<double> ruleSeconds(const StationModel& model) {
-    std::set<double> seconds{at(3, 0)};
-    for (int t = 1; t <= 2; ++t) {
-        const Timetable& tt = model.timetable(t);
-        forEachSlot(
-            [&](int row, int column) { seconds.insert(scheduledSecondOfColumn(tt, row, column)); });
-        seconds.insert(scheduledSecondOfColumn(tt, kRows, kColumns) + 120);
-    }
-    return seconds;
-}
-
 // A pair that the running board shows and a start-up leaves unpainted: the pair of the train
 // that leaves in the next second, or the day's last pair in the two minutes after its train.
 bool shownOnlyWhenRunning(const Timetable& tt, const CellStore& cells, int t, const Pair& pair,
@@ -144,18 +112,10 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
     HighlightStation started = running;
     const OrangePairs shown(running.cells);
     const OrangePairs placed(started.cells);
-    placeHighlight(running, at(3, 0));
+    running.placeHighlight(at(3, 0));
     PassDriver driver(running, at(3, 0), PassDriver::Passes::OnePerSecond);
-    // Before row 21's hour the loop runs only in the seconds in which a rule can act, as if a
-    // modal window held it in between; its passes in the other seconds would change nothing.
-    const std::set<double> acting = ruleSeconds(running.model);
-    driver.runThrough(at(3, 0));
-    while (driver.now() < at(24, 0) - 1) {
-        if (acting.contains(driver.now() + 1))
-            driver.runThrough(driver.now() + 1);
-        else
-            driver.skipSecond();
-    }
+    // Before row 21's hour the loop runs only in the seconds in which a rule can act.
+    driver.runActingThrough(at(24, 0) - 1, ruleSeconds(running.model));
 
     for (double now = at(24, 0); now < at(26, 0); ++now) {
         driver.runThrough(now);
@@ -164,7 +124,7 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
         for (int t = 1; t <= 2; ++t)
             for (const auto& [row, column] : Pairs(placed.on(t)))
                 started.cells.paintPair(t, row, column - 1, kNormalCellColour);
-        placeHighlight(started, now);
+        started.placeHighlight(now);
         for (int t = 1; t <= 2; ++t) {
             // The messages are made only on failure: no trace object every second.
             if (now >= at(25, 0)) {

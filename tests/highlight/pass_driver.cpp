@@ -1,8 +1,9 @@
 #include "pass_driver.h"
 
 #include "core/main_loop_gate.h"
+#include "core/schedule.h"
+#include "highlight/board_follow.h"
 #include "highlight/imminent_tracker.h"
-#include "highlight/reached_train_latch.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,12 @@ PassDriver::PassDriver(HighlightStation& station, double firstSecond, Passes pas
 }
 
 void PassDriver::nextSecond() {
-    double& now = station_.model.nowSeconds;
-    now = now == kLastSecond ? kFirstSecond : now + 1;
+    station_.model.nowSeconds = comingSecond();
+}
+
+double PassDriver::comingSecond() const {
+    const double now = station_.model.nowSeconds;
+    return now == kLastSecond ? kFirstSecond : now + 1;
 }
 
 void PassDriver::runSecond() {
@@ -34,7 +39,7 @@ void PassDriver::runSecond() {
     for (std::uint32_t pass = 0; pass < 1000 / passMs_; ++pass) {
         beginPass(model, ticks_.ticks());
         for (int t = 1; t <= 2; ++t)
-            latchReachedTrains(model, station_.cells, t);
+            latchAndFollow(model, station_.cells, station_.scroll, t);
         if (gated_ && gateOpen(model)) {
             for (int t = 1; t <= 2; ++t)
                 trackImminentTrains(model, station_.cells, t);
@@ -66,4 +71,32 @@ void PassDriver::skipSecond() {
     ticks_.advance(1000);
     // As after a modal window, the gate's grid starts again at the next pass.
     startGate(station_.model, ticks_.ticks());
+}
+
+void PassDriver::runActingThrough(double second, const std::set<double>& acting,
+                                  const std::function<void()>& afterSecond) {
+    for (int seconds = 0; seconds < kSecondsOfDay; ++seconds) {
+        const double coming = started_ ? comingSecond() : now();
+        if (acting.contains(coming)) {
+            runThrough(coming);
+            if (afterSecond)
+                afterSecond();
+        } else {
+            skipSecond();
+        }
+        if (coming == second)
+            return;
+    }
+    ADD_FAILURE() << "the service day holds no second " << second;
+}
+
+std::set<double> ruleSeconds(const StationModel& model) {
+    std::set<double> seconds{kFirstSecond};
+    for (int t = 1; t <= 2; ++t) {
+        const Timetable& tt = model.timetable(t);
+        forEachSlot(
+            [&](int row, int column) { seconds.insert(scheduledSecondOfColumn(tt, row, column)); });
+        seconds.insert(scheduledSecondOfColumn(tt, kRows, kColumns) + 120);
+    }
+    return seconds;
 }

@@ -1,0 +1,24 @@
+#include "highlight/board_follow.h"
+
+#include "boards/pair_in_view.h"
+#include "highlight/initial_highlight.h"
+#include "highlight/reached_train_latch.h"
+
+void followNextTrain(const StationModel& model, const CellStore& cells, BoardScroll& scroll, int t,
+                     const std::optional<SlotPlace>& previous) {
+    const std::optional<SlotPlace>& pair = model.timetable(t).state.highlightPair;
+    if (pair == previous)
+        return;
+    const BoardBars bars = scroll.bars(t);
+    // The user looks elsewhere on the board: the bars stay theirs.
+    if (previous && !pairInView(t, *previous, bars))
+        return;
+    if (pair && !pairInView(t, *pair, bars))
+        scroll.setBars(t, startBars(model, cells, t));
+}
+
+void latchAndFollow(StationModel& model, CellStore& cells, BoardScroll& scroll, int t) {
+    const std::optional<SlotPlace> previous = model.timetable(t).state.highlightPair;
+    latchReachedTrains(model, cells, t);
+    followNextTrain(model, cells, scroll, t, previous);
+}
