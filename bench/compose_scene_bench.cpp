@@ -1,6 +1,6 @@
 #include "bench/scene_view_size.h"
-#include "core/compositor.h"
-#include "core/scene_setup.h"
+#include "scene/compositor.h"
+#include "scene/scene_setup.h"
 
 #include <benchmark/benchmark.h>
 

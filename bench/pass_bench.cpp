@@ -1,5 +1,4 @@
 #include "boards/cell_store.h"
-#include "core/scene_surfaces.h"
 #include "core/sound_requests.h"
 #include "core/station_file.h"
 #include "highlight/board_follow.h"
@@ -7,6 +6,7 @@
 #include "platform/drive.h"
 #include "platform/picture_file.h"
 #include "platform/wall_clock.h"
+#include "scene/scene_surfaces.h"
 #include "trains/arriving_train_pick.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "tools/demo_calibration.h"
 
-#include "core/scene_surfaces.h"
 #include "core/schedule.h"
+#include "scene/scene_surfaces.h"
 #include "trains/stopping_position.h"
 #include "trains/train_runner.h"
 

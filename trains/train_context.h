@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/surface.h"
 #include "platform/wall_clock.h"
+#include "scene/scene_surfaces.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,8 +2,6 @@
 
 #include "boards/board_scroll.h"
 #include "boards/cell_store.h"
-#include "core/scene_setup.h"
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "core/tick_pacer.h"
 #include "platform/drive.h"
@@ -11,6 +9,8 @@
 #include "platform/sound_device.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "scene/scene_setup.h"
+#include "scene/scene_surfaces.h"
 #include "trains/train_context.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "core/clock_face.h"
-#include "core/compositor.h"
-#include "core/sprite_places.h"
+#include "scene/compositor.h"
+#include "scene/sprite_places.h"
 #include "tests/e2e/running_program.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/colour_value.h"

@@ -1,4 +1,4 @@
-#include "core/scene_surfaces.h"
+#include "scene/scene_surfaces.h"
 #include "tests/e2e/running_program.h"
 #include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"

@@ -1,6 +1,6 @@
 #include "train_rig.h"
 
-#include "core/sprite_places.h"
+#include "scene/sprite_places.h"
 #include "trains/startup_placement.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/recording_sound.h"
 #include "platform/tick_counter.h"
 #include "platform/wall_clock.h"
+#include "scene/scene_surfaces.h"
 #include "trains/train_context.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "core/frame_key.h"
+#include "scene/frame_key.h"
 
-#include "core/scene_surfaces.h"
+#include "scene/scene_surfaces.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/sprite_places.h"
+#include "scene/sprite_places.h"
 
 #include <algorithm>
 #include <cmath>

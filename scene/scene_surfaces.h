@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/frame_key.h"
-#include "core/still_scene.h"
 #include "platform/surface.h"
+#include "scene/frame_key.h"
+#include "scene/still_scene.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "core/scene_refresh.h"
+#include "scene/scene_refresh.h"
 
-#include "core/still_scene.h"
+#include "scene/still_scene.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "core/still_scene.h"
+#include "scene/still_scene.h"
 
-#include "core/compositor.h"
-#include "core/scene_setup.h"
-#include "core/scene_surfaces.h"
-#include "core/sprite_places.h"
 #include "platform/blockwise.h"
+#include "scene/compositor.h"
+#include "scene/scene_setup.h"
+#include "scene/scene_surfaces.h"
+#include "scene/sprite_places.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/sprite_places.h"
 #include "core/station_model.h"
 #include "platform/pixel_rect.h"
+#include "scene/sprite_places.h"
 
 #include <array>
 #include <cstdint>

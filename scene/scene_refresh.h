@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/pixel_rect.h"
+#include "scene/scene_surfaces.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "core/scene_setup.h"
+#include "scene/scene_setup.h"
 
 #include "platform/picture_file.h"
 

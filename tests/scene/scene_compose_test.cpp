@@ -1,7 +1,7 @@
-#include "core/compositor.h"
-#include "core/scene_refresh.h"
-#include "core/scene_setup.h"
-#include "core/still_scene.h"
+#include "scene/compositor.h"
+#include "scene/scene_refresh.h"
+#include "scene/scene_setup.h"
+#include "scene/still_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/frame_key.h"
 #include "platform/pixel_rect.h"
 #include "platform/surface.h"
+#include "scene/frame_key.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "core/compositor.h"
+#include "scene/compositor.h"
 
-#include "core/scene_setup.h"
-#include "core/sprite_places.h"
+#include "scene/scene_setup.h"
+#include "scene/sprite_places.h"
 
 #include <algorithm>
 #include <array>

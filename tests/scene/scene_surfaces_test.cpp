@@ -1,4 +1,4 @@
-#include "core/scene_surfaces.h"
+#include "scene/scene_surfaces.h"
 
 #include <gtest/gtest.h>
 

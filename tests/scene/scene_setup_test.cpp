@@ -1,5 +1,5 @@
-#include "core/scene_setup.h"
 #include "platform/failure.h"
+#include "scene/scene_setup.h"
 #include "tests/support/temp_folder.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "core/frame_key.h"
-#include "core/scene_surfaces.h"
+#include "scene/frame_key.h"
+#include "scene/scene_surfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/pixel_rect.h"
+#include "scene/scene_surfaces.h"
 
 // Composes one frame in the back buffer Picture1(0), back to front: background, layer 1,
 // train of timetable 1, layer 2, train of timetable 2, layer 3, the opaque overlay panel,

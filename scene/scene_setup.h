@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/scene_surfaces.h"
 #include "core/station_model.h"
 #include "platform/drive.h"
+#include "scene/scene_surfaces.h"
 
 // The scene pictures of a station, loaded afresh by every start-up sequence. Pictures are
 // the files name + ".bmp" in the picture folder; one that cannot be loaded throws Failure
