@@ -47,6 +47,3 @@ private:
     BoardPairs board_;
     std::optional<SlotPlace>& standsOn_;
 };
-
-// The first second of the service day, 03:00:00.
-inline constexpr double kServiceDayStart = 10800;

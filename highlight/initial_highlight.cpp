@@ -2,6 +2,7 @@
 
 #include "boards/pair_in_view.h"
 #include "core/schedule.h"
+#include "core/service_clock.h"
 #include "highlight/board_pairs.h"
 #include "highlight/passed_slots.h"
 
@@ -42,7 +43,7 @@ void forEachMatchingBranch(const Timetable& tt, const PassedIndexByPage& indexBy
     auto minuteOf = [&](int row, int column) { return tt.minutes[flatIndex(row, column)]; };
 
     const int firstRow = empty(1, 1) ? 2 : 1;
-    offer({kServiceDayStart, before(firstRow, minuteOf(firstRow, 1)), std::nullopt,
+    offer({kServiceDayFirstSecond, before(firstRow, minuteOf(firstRow, 1)), std::nullopt,
            SlotPlace{firstRow, 1}});
 
     for (int row = 1; row <= kRows; ++row) {

@@ -1,6 +1,7 @@
 #include "highlight/next_train_painter.h"
 
 #include "core/schedule.h"
+#include "core/service_clock.h"
 #include "highlight/board_pairs.h"
 
 namespace {
@@ -42,7 +43,7 @@ void paintNextTrainHighlight(StationModel& model, CellStore& cells, int t) {
     const double now = model.nowSeconds;
     HighlightPairs board(cells, t, state.highlightPair);
 
-    if (now == kServiceDayStart)
+    if (now == kServiceDayFirstSecond)
         board.highlight(board.empty(1, 1) ? 2 : 1, 1);
     for (int row = 1; row <= kRows; ++row) {
         // Column 1 holds a train even at minute 00, so its minute is not tested.

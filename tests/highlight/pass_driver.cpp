@@ -2,6 +2,7 @@
 
 #include "core/main_loop_gate.h"
 #include "core/schedule.h"
+#include "core/service_clock.h"
 #include "highlight/board_follow.h"
 #include "highlight/imminent_tracker.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr std::uint32_t kPassMs = 10;
 constexpr std::uint32_t kLatchOnlyPassMs = 200;
 constexpr std::uint32_t kOnePerSecondPassMs = 1000;
-constexpr double kFirstSecond = 10800; // 03:00:00
-constexpr double kLastSecond = 97199;  // 26:59:59
 constexpr int kSecondsOfDay = 86400;
 } // namespace
 
@@ -30,8 +29,7 @@ void PassDriver::nextSecond() {
 }
 
 double PassDriver::comingSecond() const {
-    const double now = station_.model.nowSeconds;
-    return now == kLastSecond ? kFirstSecond : now + 1;
+    return nextServiceSecond(station_.model.nowSeconds);
 }
 
 void PassDriver::runSecond() {
@@ -91,7 +89,7 @@ void PassDriver::runActingThrough(double second, const std::set<double>& acting,
 }
 
 std::set<double> ruleSeconds(const StationModel& model) {
-    std::set<double> seconds{kFirstSecond};
+    std::set<double> seconds{kServiceDayFirstSecond};
     for (int t = 1; t <= 2; ++t) {
         const Timetable& tt = model.timetable(t);
         forEachSlot(
