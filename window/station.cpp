@@ -9,8 +9,7 @@
 #include "core/sound_bank.h"
 #include "core/station_file.h"
 #include "highlight/board_follow.h"
-#include "highlight/initial_highlight.h"
-#include "highlight/passed_slots.h"
+#include "highlight/startup_highlight.h"
 #include "scene/scene_refresh.h"
 #include "scene/scene_setup.h"
 #include "trains/startup_placement.h"
@@ -109,26 +108,15 @@ void Station::setInitialRunState() {
         // (the previous station's, or one that a gap in the passes cut off) would drive the
         // train placed now away from its platform.
         state.slotSpeed.fill(0);
-        for (int page = 1; page <= kPages; ++page) {
-            state.passedIndexByPage[page].fill(0);
-            state.passedSlotByPage[page] = 1;
-        }
     }
 }
 
 void Station::deriveFromClock(BoardScroll& highlightScroll) {
     setInitialRunState();
-    for (int t = 1; t <= 2; ++t)
-        resetBoardMarkColours(cells_, t);
-    for (int t = 1; t <= 2; ++t)
-        resetBoardMinuteColours(cells_, t);
     resetSpritePositions(model_);
     for (int t = 1; t <= 2; ++t)
         placeStartupTrain(trains_, t);
-    for (int t = 1; t <= 2; ++t)
-        computePassedSlots(model_, t);
-    for (int t = 1; t <= 2; ++t)
-        initNextTrainHighlight(model_, cells_, highlightScroll, t);
+    placeStartupHighlight(model_, cells_, highlightScroll);
 }
 
 void Station::catchUpWithClock() {

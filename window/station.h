@@ -85,9 +85,8 @@ private:
     void fillBoards();
     void setInitialRunState();
     // The steps of the start-up that derive the station's state from nowSeconds, in their
-    // order: the initial run-time state of both timetables, the colour resets of both boards,
-    // the sprite positions, the start-up trains, the passed slots and the next-train
-    // highlights, whose scroll goes to `highlightScroll`.
+    // order: the initial run-time state of both timetables, the sprite positions, the start-up
+    // trains, and the boards' colours and highlights, whose scroll goes to `highlightScroll`.
     void deriveFromClock(BoardScroll& highlightScroll);
     void catchUpWithClock();
 

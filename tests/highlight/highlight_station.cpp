@@ -2,8 +2,7 @@
 
 #include "boards/mark_cells.h"
 #include "boards/minute_cells.h"
-#include "highlight/initial_highlight.h"
-#include "highlight/passed_slots.h"
+#include "highlight/startup_highlight.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +50,9 @@ void HighlightStation::paintBoard(int t, std::uint32_t colour) {
 
 void HighlightStation::placeHighlight(double now) {
     model.nowSeconds = now;
-    for (int t = 1; t <= 2; ++t) {
-        TimetableState& state = model.timetable(t).state;
-        state.passedIndexByPage = {};
-        state.passedSlotByPage.fill(1);
+    for (int t = 1; t <= 2; ++t)
         scroll.setBars(t, {});
-    }
-    for (int t = 1; t <= 2; ++t)
-        computePassedSlots(model, t);
-    for (int t = 1; t <= 2; ++t)
-        initNextTrainHighlight(model, cells, scroll, t);
+    placeStartupHighlight(model, cells, scroll);
 }
 
 std::uint32_t colourOf(const CellStore& cells, int t, int row, int column) {

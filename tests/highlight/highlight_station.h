@@ -47,8 +47,7 @@ struct HighlightStation {
     void fillBoards();
     // Gives every cell of board t this colour.
     void paintBoard(int t, std::uint32_t colour);
-    // The highlight steps of the start-up sequence at `now`, on boards in the normal cell
-    // colour: the passed-slot records at their start values and both bars at 0 first.
+    // The board steps of the start-up sequence at `now`, both bars at 0 first.
     void placeHighlight(double now);
 
     Pairs pairsIn(int t, std::uint32_t colour) const { return ::pairsIn(cells, t, colour); }

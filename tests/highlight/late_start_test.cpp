@@ -119,11 +119,6 @@ TEST_P(LateStart, ShowsWhatTheRunningStationShows) {
 
     for (double now = at(24, 0); now < at(26, 0); ++now) {
         driver.runThrough(now);
-        // The steps paint pairs only normal or orange: turning the orange ones normal gives
-        // the boards of a fresh start-up sequence.
-        for (int t = 1; t <= 2; ++t)
-            for (const auto& [row, column] : Pairs(placed.on(t)))
-                started.cells.paintPair(t, row, column - 1, kNormalCellColour);
         started.placeHighlight(now);
         for (int t = 1; t <= 2; ++t) {
             // The messages are made only on failure: no trace object every second.
