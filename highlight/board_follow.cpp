@@ -4,21 +4,21 @@
 #include "highlight/initial_highlight.h"
 #include "highlight/reached_train_latch.h"
 
-void followNextTrain(const StationModel& model, const CellStore& cells, BoardScroll& scroll, int t,
-                     const std::optional<SlotPlace>& previous) {
+bool boardFollows(const StationModel& model, const BoardScroll& scroll, int t,
+                  const std::optional<SlotPlace>& previous) {
     const std::optional<SlotPlace>& pair = model.timetable(t).state.highlightPair;
     if (pair == previous)
-        return;
+        return false;
     const BoardBars bars = scroll.bars(t);
     // The user looks elsewhere on the board: the bars stay theirs.
     if (previous && !pairInView(t, *previous, bars))
-        return;
-    if (pair && !pairInView(t, *pair, bars))
-        scroll.setBars(t, startBars(model, cells, t));
+        return false;
+    return pair && !pairInView(t, *pair, bars);
 }
 
 void latchAndFollow(StationModel& model, CellStore& cells, BoardScroll& scroll, int t) {
     const std::optional<SlotPlace> previous = model.timetable(t).state.highlightPair;
     latchReachedTrains(model, cells, t);
-    followNextTrain(model, cells, scroll, t, previous);
+    if (boardFollows(model, scroll, t, previous))
+        scroll.setBars(t, startBars(model, cells, t));
 }

@@ -121,16 +121,17 @@ void Station::deriveFromClock(BoardScroll& highlightScroll) {
 
 void Station::catchUpWithClock() {
     // The boards do not start again: the start-up highlight scrolls bars that nothing shows,
-    // and each board then follows its highlight as at a departure, so a board that the user
-    // scrolled away from its next train stays where it is. The start-up trains read the clock
-    // values again, so the next pass takes that reading, as after a clock tick.
+    // and a board then follows its highlight as at a departure, taking those bars, so a board
+    // that the user scrolled away from its next train stays where it is. The start-up trains
+    // read the clock values again, so the next pass takes that reading, as after a clock tick.
     std::array<std::optional<SlotPlace>, 2> previous;
     for (int t = 1; t <= 2; ++t)
         previous[t - 1] = model_.timetable(t).state.highlightPair;
-    BoardScroll unseen;
-    deriveFromClock(unseen);
+    BoardScroll startScroll;
+    deriveFromClock(startScroll);
     for (int t = 1; t <= 2; ++t)
-        followNextTrain(model_, cells_, scroll_, t, previous[t - 1]);
+        if (boardFollows(model_, scroll_, t, previous[t - 1]))
+            scroll_.setBars(t, startScroll.bars(t));
 }
 
 void Station::enterMainLoop(int framesPerSecond) {

@@ -65,7 +65,7 @@ public:
     // One pass of the main loop, without its yield. When whole seconds went by since the
     // previous pass, the station is first brought up to the pass's second as a start at that
     // second would bring it, from what it has loaded, and each board follows its highlight as at
-    // a departure (followNextTrain) instead of scrolling as at a start. In a pass on which a
+    // a departure (boardFollows) instead of scrolling as at a start. In a pass on which a
     // frame of the screen falls due, the back buffer is then brought up to the current frame
     // (refreshScene), and the areas composed, which the scene view has to show anew, are
     // returned. Nothing reads the back buffer between two such passes, so the passes in between
