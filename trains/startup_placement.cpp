@@ -1,10 +1,13 @@
 #include "trains/startup_placement.h"
 
 #include "core/service_clock.h"
+#include "trains/door_seconds.h"
 #include "trains/slot_schedule.h"
 #include "trains/stopping_position.h"
 #include "trains/train_outputs.h"
 #include "trains/train_runner.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +37,9 @@ void placeStartupTrain(TrainContext& ctx, int t) {
     pickInServiceTrain(tt, now, L);
 
     const int g = state.currentSlot;
-    const int k = slotHoldsTrain(tt, g) ? lookUpTrainType(tt, tt.slotTypeId[g]) : kTrainTypes;
+    // Looked up as the runner looks it up, a type id 0 taken as 1, so that a start shows the
+    // train a running station shows.
+    const int k = runningTypeIndex(tt, g);
     state.slotTypeIndex[g] = static_cast<std::int16_t>(k);
     if (k == kTrainTypes)
         return;
@@ -48,12 +53,13 @@ void placeStartupTrain(TrainContext& ctx, int t) {
         loadTrainPicture(ctx, t, type.closedImagePath);
     if (!namesPlatform(model.platformFlag))
         return;
-    // Standing, the train shows the doors a running station shows at this second: closed until
-    // they open at T - L + R + 10, and closed again from T - 4; only "開" opens them.
-    const bool open = type.doorMode == "開" && T - L + R + 10 <= now && now < T - 4;
-    if ((T - L + 1 <= now && now < T - L + 13 + R) || (T - L + 13 + R <= now && now < T)) {
+    // From the second after its run in until it leaves the train stands at its platform, with
+    // the doors a running station shows at this second. A run in that ends after T - 13 keeps
+    // it standing up to T - L + R + 13.
+    if (T - L + 1 <= now && now < std::max(T, T - L + 13 + R)) {
         if (const auto x = stoppingPosition(model.platformFlag, type))
             type.spriteX = *x;
+        const bool open = doorsOpenAt(type, doorSeconds(T, L, R), now);
         loadTrainPicture(ctx, t, open ? type.openImagePath : type.closedImagePath);
     }
 }

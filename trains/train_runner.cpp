@@ -2,6 +2,7 @@
 
 #include "core/sound_places.h"
 #include "core/sound_requests.h"
+#include "trains/door_seconds.h"
 #include "trains/slot_schedule.h"
 #include "trains/train_outputs.h"
 
@@ -78,6 +79,7 @@ void runCurrentTrain(TrainContext& ctx, int t) {
     const double L = model.arrivalLeadSeconds;
     const double R = type.runInSeconds;
     const int V = type.topSpeed;
+    const DoorSeconds doors = doorSeconds(T, L, R);
 
     if (now == T - L - 1 && type.typeId == tt.slotTypeId[g])
         loadTrainPicture(ctx, t, type.closedImagePath);
@@ -96,13 +98,13 @@ void runCurrentTrain(TrainContext& ctx, int t) {
         requestSound(model, sounds.departWarn);
     if (now - T == type.timedSoundOffset)
         requestSound(model, sounds.timed);
-    if (now == T - L + R + 10) {
+    if (now == doors.open) {
         if (type.doorMode == "閉")
             loadTrainPicture(ctx, t, type.closedImagePath);
         if (type.doorMode == "開")
             loadTrainPicture(ctx, t, type.openImagePath);
     }
-    if (now == T - 4)
+    if (now == doors.close)
         loadTrainPicture(ctx, t, type.closedImagePath);
     if (T <= now && now < T + 30)
         v = depart(v, V, type.departureMode, state.departStep / 10);

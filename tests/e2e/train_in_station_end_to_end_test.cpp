@@ -16,7 +16,8 @@ namespace {
 // Both boards' trains of 10:20:00 in pair (6, 3), with a lead of 24 s and a run-in of 2 s: picked
 // at T - 26, closed doors loaded at T - 25, run in from T - 24, standing from T - 15, doors open
 // at T - 12 and closed at T - 4, away at T. A start stands them at their platform from T - 23,
-// with the doors they show there.
+// with the doors they show there. Board 1's train leaves its type empty (type id 0), which runs as
+// type id 1; board 2's names type id 1.
 constexpr int kT = 10 * 3600 + 20 * 60;
 constexpr int kLead = 24;
 const int kSlot = flatIndex(6, 3);
@@ -47,6 +48,7 @@ StationModel layoutStation(const Layout& layout) {
             type.runInSeconds = 2;
             type.departureMode = "直";
         }
+    m.timetable(1).slotTypeId[kSlot] = 0;
     return m;
 }
 
@@ -64,7 +66,7 @@ struct Shown {
 Shown shown(Station& station, int t) {
     const TimetableState& state = station.model().timetable(t).state;
     return {state.currentSlot == kSlot,
-            station.model().timetable(t).trainTypes[state.slotTypeIndex[kSlot]].spriteX,
+            station.model().timetable(t).trainTypes.at(state.slotTypeIndex[kSlot]).spriteX,
             doorLetter(trainSprite(station.surfaces(), t))};
 }
 

@@ -216,15 +216,24 @@ TEST_F(PlacementTest, PlatformFlagsAndSpeedsThatPlaceNothing) {
     }
 }
 
-TEST_F(PlacementTest, TypeIdsAreLookedUpUnchanged) {
+TEST_F(PlacementTest, TypeIdsAreLookedUpAsTheRunnerLooksThemUp) {
     struct Case {
         int slotTypeId;
+        bool withTypeOne; // a record of type id 1 at index 3
         int expectedIndex;
+        int typeIdAfter;
         const char* picture;
     };
-    // Records: index 0 holds id 3, index 1 id 5 (the train), index 2 id 0; the rest id 3.
-    const Case cases[] = {{0, 2, "zero.bmp"}, {5, 1, "red.bmp"}, {4, kTrainTypes, ""}};
+    // Records: index 1 holds id 5 (the train), index 2 id 0; the rest id 3 or, at index 3, 1.
+    // A slot that leaves its type empty (id 0) runs as type id 1, never as a record of id 0.
+    const Case cases[] = {{0, true, 3, 1, "one.bmp"},
+                          {0, false, kTrainTypes, 1, ""},
+                          {1, true, 3, 1, "one.bmp"},
+                          {5, true, 1, 5, "red.bmp"},
+                          {4, true, kTrainTypes, 4, ""}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "type id " << c.slotTypeId << ", type 1 " << c.withTypeOne);
         TrainRig rig;
         setUp(rig, 1, "左空");
         for (int k = 0; k < kTrainTypes; ++k) {
@@ -232,6 +241,8 @@ TEST_F(PlacementTest, TypeIdsAreLookedUpUnchanged) {
                 rig.addType(1, k, 3, "other").runInSeconds = 30;
         }
         rig.addType(1, 2, 0, "zero").runInSeconds = 30;
+        if (c.withTypeOne)
+            rig.addType(1, 3, 1, "one").runInSeconds = 30;
         rig.model.timetable(1).slotTypeId[flatIndex(2, 1)] =
             static_cast<std::int16_t>(c.slotTypeId);
         rig.setClock(9, 59, 10);
@@ -240,9 +251,9 @@ TEST_F(PlacementTest, TypeIdsAreLookedUpUnchanged) {
         placeStartupTrain(rig.ctx, 1);
 
         const Timetable& tt = rig.model.timetable(1);
-        EXPECT_EQ(tt.state.slotTypeIndex[flatIndex(2, 1)], c.expectedIndex) << c.slotTypeId;
-        EXPECT_EQ(tt.slotTypeId[flatIndex(2, 1)], c.slotTypeId);
-        EXPECT_EQ(rig.heldPicture(1), c.picture) << c.slotTypeId;
+        EXPECT_EQ(tt.state.slotTypeIndex[flatIndex(2, 1)], c.expectedIndex);
+        EXPECT_EQ(tt.slotTypeId[flatIndex(2, 1)], c.typeIdAfter);
+        EXPECT_EQ(rig.heldPicture(1), c.picture);
         for (int k = 0; k < kTrainTypes; ++k) {
             if (k != c.expectedIndex) {
                 EXPECT_EQ(tt.trainTypes[k].spriteX, k == 1 ? -1800 : 0) << k;
