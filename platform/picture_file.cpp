@@ -1,5 +1,6 @@
 #include "platform/picture_file.h"
 
+#include "platform/bitmap_rows.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
 #include "platform/whole_file.h"
@@ -9,10 +10,16 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <string>
 
 Surface loadPicture(const std::filesystem::path& file) {
     // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
     const std::string bytes = readWholeFile(file, "picture");
+    // The reader would fill the rows that are not there with black without a word.
+    if (const auto rows = bitmapRows(bytes); rows && rows->held < rows->needed)
+        throw Failure("cannot load the picture " + readableName(file) +
+                      ": its pixel data is cut short: " + std::to_string(rows->held) +
+                      " bytes, its rows need " + std::to_string(rows->needed));
     QByteArray content = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer device(&content);
     device.open(QIODevice::ReadOnly);

@@ -5,5 +5,5 @@
 #include <filesystem>
 
 // Loads a BMP or GIF picture into a Surface. Throws Failure naming the file when it is
-// missing or not a picture.
+// missing, not a picture, or a bitmap whose pixel data ends before its last row.
 Surface loadPicture(const std::filesystem::path& file);

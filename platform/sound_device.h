@@ -16,7 +16,8 @@ class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
     // Throws Failure naming the file when it cannot be opened or is not a wave file.
-    virtual std::shared_ptr<SoundBuffer> createBufferFromFile(const std::filesystem::path& file) = 0;
+    virtual std::shared_ptr<SoundBuffer>
+    createBufferFromFile(const std::filesystem::path& file) = 0;
 };
 
 // Makes the default sound device; throws Failure when there is none.

@@ -6,8 +6,8 @@ struct ClockReading {
     int minute = 0;
     int second = 0;
     int year = 0;
-    int month = 0; // 1..12
-    int day = 0;   // 1..31
+    int month = 0;   // 1..12
+    int day = 0;     // 1..31
     int weekday = 0; // 1 = Sunday .. 7 = Saturday
 };
 
@@ -31,8 +31,10 @@ public:
     void set(const ClockReading& reading) { reading_ = reading; }
     // Moves the time of day on by whole seconds, keeping the date, wrapping at 24:00:00.
     void advanceSeconds(int seconds) {
-        int total = ((reading_.hour * 3600 + reading_.minute * 60 + reading_.second + seconds) % 86400 +
-                     86400) % 86400;
+        int total =
+            ((reading_.hour * 3600 + reading_.minute * 60 + reading_.second + seconds) % 86400 +
+             86400) %
+            86400;
         reading_.hour = total / 3600;
         reading_.minute = total / 60 % 60;
         reading_.second = total % 60;

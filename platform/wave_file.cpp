@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/little_endian.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,6 @@ constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
 constexpr std::uint64_t kLongestSeconds = 600;
-
-std::uint32_t bytesAt(std::string_view b, std::size_t at, int count) {
-    std::uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i)
-        v = v << 8 | std::uint8_t(b[at + i]);
-    return v;
-}
 
 struct Format {
     std::uint16_t encoding = 0; // the format tag, or an extensible format's sub-format
@@ -46,11 +40,11 @@ float sampleAt(const char* p, const Format& f) {
     case 8:
         return float((int(std::uint8_t(p[0])) - 128) * 256);
     case 16:
-        return float(std::int16_t(bytesAt(b, 0, 2)));
+        return float(std::int16_t(littleEndianAt(b, 0, 2)));
     case 24:
-        return float(std::int32_t(bytesAt(b, 0, 3) << 8)) / 65536.0f;
+        return float(std::int32_t(littleEndianAt(b, 0, 3) << 8)) / 65536.0f;
     default:
-        return float(std::int32_t(bytesAt(b, 0, 4))) / 65536.0f;
+        return float(std::int32_t(littleEndianAt(b, 0, 4))) / 65536.0f;
     }
 }
 
@@ -81,19 +75,19 @@ std::optional<std::vector<std::int16_t>> decodeWave(std::string_view bytes, int 
     std::optional<std::string_view> data;
     for (std::uint64_t at = 12; at + 8 <= bytes.size();) {
         const std::string_view id = bytes.substr(at, 4);
-        const std::uint64_t size = bytesAt(bytes, at + 4, 4);
+        const std::uint64_t size = littleEndianAt(bytes, at + 4, 4);
         const std::size_t body = std::size_t(at + 8);
         const std::size_t present = std::size_t(std::min<std::uint64_t>(size, bytes.size() - body));
         if (id == "fmt " && !format) {
             if (present < 16)
                 fail("its format is cut short");
             Format f;
-            f.encoding = std::uint16_t(bytesAt(bytes, body, 2));
-            f.channels = std::uint16_t(bytesAt(bytes, body + 2, 2));
-            f.rate = bytesAt(bytes, body + 4, 4);
-            f.bits = std::uint16_t(bytesAt(bytes, body + 14, 2));
+            f.encoding = std::uint16_t(littleEndianAt(bytes, body, 2));
+            f.channels = std::uint16_t(littleEndianAt(bytes, body + 2, 2));
+            f.rate = littleEndianAt(bytes, body + 4, 4);
+            f.bits = std::uint16_t(littleEndianAt(bytes, body + 14, 2));
             if (f.encoding == kExtensible && present >= 26)
-                f.encoding = std::uint16_t(bytesAt(bytes, body + 24, 2));
+                f.encoding = std::uint16_t(littleEndianAt(bytes, body + 24, 2));
             format = f;
         } else if (id == "data" && !data) {
             data = bytes.substr(body, present);

@@ -76,6 +76,11 @@ void writeSparse(const fs::path& file) {
 }
 const std::string kSparseTooLarge = "too large: 214748364800 bytes, more than 268435456";
 
+// `file` cut to its first `bytes` bytes, as a copy that stopped part way leaves it.
+std::function<void(const fs::path&)> cutTo(std::uintmax_t bytes) {
+    return [bytes](const fs::path& file) { fs::resize_file(file, bytes); };
+}
+
 // `file` made a folder, or a pipe that no one writes to.
 void makeFolder(const fs::path& file) {
     fs::remove(file);
@@ -176,6 +181,16 @@ TEST(MalformedInput, EndsTheStartOfAStationWithWhatIsWrong) {
              return std::vector<std::string>{path(fx.pictureFolder() / "背景.bmp"),
                                              "not a picture"};
          },
+         false},
+        // The background is 1600 x 190 pixels of 24 bits: 912000 bytes of rows after 54 of
+        // headers.
+        {"background picture cut to its first 100 bytes",
+         badPicture("背景", cutTo(100),
+                    "its pixel data is cut short: 46 bytes, its rows need 912000"),
+         false},
+        {"background picture cut to 60 % of its size",
+         badPicture("背景", cutTo(547232),
+                    "its pixel data is cut short: 547178 bytes, its rows need 912000"),
          false},
         {"background picture of 200 GiB, sparse", badPicture("背景", writeSparse, kSparseTooLarge),
          false},

@@ -1,5 +1,7 @@
 #include "platform/failure.h"
+#include "platform/little_endian.h"
 #include "platform/picture_file.h"
+#include "platform/whole_file.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/file_folder.h"
 #include "tests/support/station_fixture.h"
@@ -75,6 +77,44 @@ TEST_F(PictureFile, FailuresNameTheFileAndTheReason) {
             const std::string text = f.what();
             EXPECT_NE(text.find(c.file.string()), std::string::npos) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+    }
+}
+
+// A bitmap as Qt writes it: cut just before its last row's padding it loads with every pixel;
+// one byte more cut off, it is refused with how much pixel data it holds and its rows need.
+TEST_F(PictureFile, ABitmapLoadsWithoutItsLastRowsPaddingButNotOneByteShorter) {
+    for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_Indexed8}) {
+        for (int width : {1, 2, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "format " << int(format) << ", width " << width);
+            QImage image(width, 2, QImage::Format_RGB32);
+            for (int x = 0; x < width; ++x) {
+                image.setPixel(x, 0, qRgb(40 * x, 0, 255));
+                image.setPixel(x, 1, qRgb(0, 255, 40 * x));
+            }
+            image.convertTo(format);
+            const std::string name = "w" + std::to_string(width) + ".bmp";
+            ::writeBmp(image, path(name));
+            const std::string whole = readWholeFile(path(name), "picture");
+            // Qt chooses the depth it writes (4 bits for a few colours); the header says it.
+            const std::size_t rowBytes =
+                (std::size_t(width) * littleEndianAt(whole, 28, 2) + 7) / 8;
+            const std::size_t padding = (4 - rowBytes % 4) % 4;
+            const std::size_t loads = whole.size() - padding;
+
+            const Surface s = loadPicture(write(name, whole.substr(0, loads)));
+            EXPECT_EQ(s.width, width);
+            EXPECT_EQ(s.height, 2);
+            EXPECT_EQ(s.at(width - 1, 1), image.pixel(width - 1, 1));
+
+            const std::string failure =
+                failureOf([&] { loadPicture(write(name, whole.substr(0, loads - 1))); });
+            const std::size_t needed = rowBytes + padding + rowBytes;
+            EXPECT_NE(failure.find(path(name).string() +
+                                   ": its pixel data is cut short: " + std::to_string(needed - 1) +
+                                   " bytes, its rows need " + std::to_string(needed)),
+                      std::string::npos)
+                << failure;
         }
     }
 }

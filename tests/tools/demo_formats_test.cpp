@@ -1,6 +1,7 @@
 #include "tools/demo_files.h"
 #include "tools/demo_sounds.h"
 
+#include "platform/little_endian.h"
 #include "platform/surface.h"
 
 #include <QByteArray>
@@ -16,13 +17,6 @@ QImage decodeBmp(const std::string& bytes) {
     return QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size())), "BMP");
 }
 
-std::uint32_t le(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | std::uint8_t(bytes[at + std::size_t(i)]);
-    return value;
-}
-
 TEST(DemoFormats, Bmp24KeepsEveryPixelWhateverTheRowPadding) {
     for (int width : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(width);
@@ -31,8 +25,8 @@ TEST(DemoFormats, Bmp24KeepsEveryPixelWhateverTheRowPadding) {
             for (int x = 0; x < width; ++x)
                 picture.setPixel(x, y, qRgb(40 * x + 1, 70 * y + 2, 3 + x + y));
         const std::string bytes = encodeBmp24(picture);
-        EXPECT_EQ(le(bytes, 28, 2), 24u) << "bits per pixel";
-        EXPECT_EQ(le(bytes, 2, 4), bytes.size());
+        EXPECT_EQ(littleEndianAt(bytes, 28, 2), 24u) << "bits per pixel";
+        EXPECT_EQ(littleEndianAt(bytes, 2, 4), bytes.size());
         EXPECT_EQ(bytes.size(), 54u + 3u * ((3u * width + 3u) & ~3u));
         const QImage back = decodeBmp(bytes);
         ASSERT_EQ(back.size(), picture.size());
@@ -81,16 +75,16 @@ TEST(DemoFormats, WaveHeaderAndSamplesFollowTheFormat) {
         const std::string bytes = encodeWave(c.samples, c.format);
         const std::uint32_t block = std::uint32_t(c.format.channels * c.format.bitsPerSample / 8);
         EXPECT_EQ(bytes.substr(0, 4), "RIFF");
-        EXPECT_EQ(le(bytes, 4, 4), bytes.size() - 8);
+        EXPECT_EQ(littleEndianAt(bytes, 4, 4), bytes.size() - 8);
         EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
-        EXPECT_EQ(le(bytes, 20, 2), 1u) << "PCM";
-        EXPECT_EQ(le(bytes, 22, 2), std::uint32_t(c.format.channels));
-        EXPECT_EQ(le(bytes, 24, 4), std::uint32_t(c.format.sampleRate));
-        EXPECT_EQ(le(bytes, 28, 4), std::uint32_t(c.format.sampleRate) * block);
-        EXPECT_EQ(le(bytes, 32, 2), block);
-        EXPECT_EQ(le(bytes, 34, 2), std::uint32_t(c.format.bitsPerSample));
+        EXPECT_EQ(littleEndianAt(bytes, 20, 2), 1u) << "PCM";
+        EXPECT_EQ(littleEndianAt(bytes, 22, 2), std::uint32_t(c.format.channels));
+        EXPECT_EQ(littleEndianAt(bytes, 24, 4), std::uint32_t(c.format.sampleRate));
+        EXPECT_EQ(littleEndianAt(bytes, 28, 4), std::uint32_t(c.format.sampleRate) * block);
+        EXPECT_EQ(littleEndianAt(bytes, 32, 2), block);
+        EXPECT_EQ(littleEndianAt(bytes, 34, 2), std::uint32_t(c.format.bitsPerSample));
         EXPECT_EQ(bytes.substr(36, 4), "data");
-        EXPECT_EQ(le(bytes, 40, 4), block * c.samples.size());
+        EXPECT_EQ(littleEndianAt(bytes, 40, 4), block * c.samples.size());
         EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 44, bytes.end()), c.data);
     }
 }
