@@ -7,6 +7,10 @@ void startGate(StationModel& model, std::uint32_t tick) {
 void beginPass(StationModel& model, std::uint32_t tick) {
     model.passTick = std::int32_t(tick);
     model.gateElapsed = tickDifference(tick, std::uint32_t(model.gateTick));
+    if (model.gateElapsed > kGateLagsAbove) {
+        model.gateElapsed = kGateOpensAbove + 1;
+        model.gateTick = std::int32_t(tick - std::uint32_t(model.gateElapsed));
+    }
 }
 
 void advanceGate(StationModel& model) {

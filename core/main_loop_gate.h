@@ -9,6 +9,8 @@
 
 inline constexpr std::int32_t kGateOpensAbove = 10; // ms: 10 keeps the gate shut, 11 opens it
 inline constexpr std::uint32_t kGateStep = 100;     // ms between gated runs
+// A pass later than this after gateTick finds the grid too far behind to catch up with it.
+inline constexpr std::int32_t kGateLagsAbove = 2 * kGateStep;
 
 // `later - earlier` modulo 2^32, read as a signed 32-bit number.
 inline std::int32_t tickDifference(std::uint32_t later, std::uint32_t earlier) {
@@ -19,7 +21,11 @@ inline std::int32_t tickDifference(std::uint32_t later, std::uint32_t earlier) {
 // `tick`.
 void startGate(StationModel& model, std::uint32_t tick);
 
-// Start of a pass: passTick := tick, gateElapsed := passTick - gateTick.
+// Start of a pass: passTick := tick, gateElapsed := passTick - gateTick. A pass that comes more
+// than two grid steps after gateTick (a stall, a stopped program) takes the one step that is
+// due and starts the grid again from its tick, the next step 100 ms on, as the frame pacer
+// takes a late slot: the steps it missed are not run in a burst, and a loop slower than that
+// still runs the gated group on every pass.
 void beginPass(StationModel& model, std::uint32_t tick);
 
 // Whether this pass runs the gated group.

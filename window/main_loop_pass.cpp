@@ -15,8 +15,8 @@ void runPass(TrainContext& trains, CellStore& cells, BoardScroll& scroll, const 
     updateNowSeconds(model);
     if (secondsMissed(model.previousPassSecond, model.nowSeconds)) {
         catchUp();
-        // As at a start, the gate's grid begins at this pass: the grid steps of the time missed
-        // would only run the imminent-train blink in a burst.
+        // As at a start, the gate's grid begins at this pass, also when the clock was set and
+        // no time went by.
         startGate(model, tick);
     }
     model.previousPassSecond = model.nowSeconds;

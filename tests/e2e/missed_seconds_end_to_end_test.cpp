@@ -245,6 +245,49 @@ TEST(MissedSecondsEndToEnd, AStallIntoABlinkWindowBlinksAtTheFreshStartsPace) {
     EXPECT_GT(toggles(started.colours), 10);
 }
 
+// The fewest passes between two changes of the pair's colour; a blink on its 100-ms grid
+// changes it no sooner than ten passes after the last change.
+long shortestChange(const std::string& colours) {
+    long shortest = long(colours.size());
+    std::size_t last = 0;
+    for (std::size_t i = 1; i < colours.size(); ++i) {
+        if (colours[i] == colours[i - 1])
+            continue;
+        if (last > 0)
+            shortest = std::min(shortest, long(i - last));
+        last = i;
+    }
+    return shortest;
+}
+
+// The program stops for a second and a half, from 0.4 s into 10:19:53 to 0.9 s into 10:19:54,
+// while board 1's 10:20 train blinks, so no whole second is missed. The pass after the stop runs
+// the gated group once and the grid goes on from it: the pair blinks at the pace of a station
+// started at 10:19:54, without a burst of changes.
+TEST(MissedSecondsEndToEnd, AShortStallInABlinkWindowKeepsTheBlinksPace) {
+    ProgramDrive drive;
+    RunningProgram program(drive);
+    program.boardAt("E.CSV", at(10, 19, 53));
+    for (int pass = 0; pass < 40; ++pass)
+        program.nextPass();
+    program.setClock(at(10, 19, 54));
+    program.nextPass(1500);
+    const Blink stalled = blinkOver(program, 200);
+
+    RunningProgram fresh(drive);
+    fresh.board("E.CSV");
+    const Blink started = blinkOver(fresh, 200);
+
+    std::vector<int> everyTenth;
+    for (int pass = 0; pass < 200; pass += 10)
+        everyTenth.push_back(pass);
+    EXPECT_EQ(stalled.gated, everyTenth);
+    EXPECT_GE(shortestChange(stalled.colours), 10) << stalled.colours;
+    // As many changes as a fresh start makes, give or take the one its blink phase may differ by.
+    EXPECT_NEAR(toggles(stalled.colours), toggles(started.colours), 1) << stalled.colours << "\n"
+                                                                       << started.colours;
+}
+
 // Without a gap the running station follows its run-time rules: at 10:20:01 the 10:20 train
 // pulls away from its platform, where a start at that second would show it gone.
 TEST(MissedSecondsEndToEnd, AStationThatKeepsUpLeavesItsTrainsToTheirRoads) {

@@ -18,20 +18,25 @@
 
 namespace {
 
-TEST(MainLoopGate, OpensStrictlyAfterTenAndMovesOnByOneStep) {
+TEST(MainLoopGate, OpensStrictlyAfterTenAndMovesOnByOneStepUnlessMoreThanTwoStepsBehind) {
     struct Case {
         std::uint32_t gateTick, passTick;
+        std::int32_t elapsed;
         bool open;
         std::uint32_t gateAfter;
     };
     const Case cases[] = {
-        {1000, 1010, false, 1000},
-        {1000, 1011, true, 1100},
-        {1000, 1000, false, 1000},
-        {1000, 1437, true, 1100},             // late pass: still exactly one step
-        {0xFFFFFFFAu, 5, true, 94},           // across the wrap: elapsed 11
-        {0xFFFFFFFAu, 4, false, 0xFFFFFFFAu}, // across the wrap: elapsed 10
-        {5, 0xFFFFFFF0u, false, 5},           // counter behind the gate: negative elapsed
+        {1000, 1010, 10, false, 1000},
+        {1000, 1011, 11, true, 1100},
+        {1000, 1000, 0, false, 1000},
+        {1000, 1137, 137, true, 1100}, // late pass: still exactly one step
+        {1000, 1200, 200, true, 1100}, // two steps behind: caught up
+        {1000, 1201, 11, true, 1290},  // more: one step, the grid from the pass
+        {1000, 1437, 11, true, 1526},
+        {0xFFFFFFFAu, 5, 11, true, 94},           // across the wrap: elapsed 11
+        {0xFFFFFFFAu, 4, 10, false, 0xFFFFFFFAu}, // across the wrap: elapsed 10
+        {0xFFFFFFFAu, 195, 11, true, 284},        // across the wrap: elapsed 201
+        {5, 0xFFFFFFF0u, -21, false, 5},          // counter behind the gate: negative elapsed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gateTick << " -> " << c.passTick);
@@ -39,7 +44,7 @@ TEST(MainLoopGate, OpensStrictlyAfterTenAndMovesOnByOneStep) {
         startGate(model, c.gateTick);
         beginPass(model, c.passTick);
         EXPECT_EQ(model.passTick, std::int32_t(c.passTick));
-        EXPECT_EQ(model.gateElapsed, std::int32_t(c.passTick - c.gateTick));
+        EXPECT_EQ(model.gateElapsed, c.elapsed);
         EXPECT_EQ(gateOpen(model), c.open);
         if (gateOpen(model))
             advanceGate(model);
@@ -47,14 +52,14 @@ TEST(MainLoopGate, OpensStrictlyAfterTenAndMovesOnByOneStep) {
     }
 }
 
-// Passes every 10 ms from `start`, with one stall; the ticks of the passes that run the group.
+// Passes every 10 ms from `start` until `end` ms after it, with one stall; the ticks of the
+// passes that run the group.
 std::vector<std::uint32_t> gatedPasses(std::uint32_t start, std::uint32_t stallAt,
-                                       std::uint32_t stall, int passes) {
+                                       std::uint32_t stall, std::uint32_t end) {
     StationModel model;
     startGate(model, start);
     std::vector<std::uint32_t> gated;
-    std::uint32_t tick = start;
-    for (int i = 0; i < passes; ++i) {
+    for (std::uint32_t tick = start; tick - start < end;) {
         beginPass(model, tick);
         if (gateOpen(model)) {
             gated.push_back(tick - start);
@@ -65,18 +70,30 @@ std::vector<std::uint32_t> gatedPasses(std::uint32_t start, std::uint32_t stallA
     return gated;
 }
 
-TEST(MainLoopGate, RunsOnTheGridAndCatchesUpAfterAStall) {
-    const auto steady = gatedPasses(0, 1u << 31, 0, 50);
+TEST(MainLoopGate, RunsOnTheGridAndStartsItAgainAfterAStall) {
+    const auto steady = gatedPasses(0, 1u << 31, 0, 500);
     EXPECT_EQ(steady, (std::vector<std::uint32_t>{20, 120, 220, 320, 420}));
 
-    // A one-second stall after the pass at 200: about ten gated runs in a row, then the grid.
-    const auto stalled = gatedPasses(0, 200, 1000, 60);
-    const std::vector<std::uint32_t> expected = {20,   120,  1200, 1210, 1220, 1230, 1240, 1250,
-                                                 1260, 1270, 1280, 1290, 1300, 1320, 1420, 1520};
-    EXPECT_EQ(stalled, expected);
-
-    // The same run across the wrap of the counter keeps the same grid.
-    EXPECT_EQ(gatedPasses(0xFFFFFF00u, 200, 1000, 60), expected);
+    struct Case {
+        std::uint32_t stall; // after the pass at 200, when gateTick stands at 200
+        std::uint32_t end;
+        std::vector<std::uint32_t> gated;
+    };
+    const Case cases[] = {
+        // Up to two steps behind, the grid catches up: a run on each pass until it is ahead.
+        {150, 550, {20, 120, 350, 360, 420, 520}},
+        {200, 550, {20, 120, 400, 410, 420, 520}},
+        // Further behind, the pass after the stall runs the group once and the grid starts
+        // again from it.
+        {210, 550, {20, 120, 410, 510}},
+        {1500, 2000, {20, 120, 1700, 1800, 1900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stall);
+        EXPECT_EQ(gatedPasses(0, 200, c.stall, c.end), c.gated);
+        // The same run across the wrap of the counter keeps the same grid.
+        EXPECT_EQ(gatedPasses(0xFFFFFF00u, 200, c.stall, c.end), c.gated);
+    }
 }
 
 TEST(TickPacer, OneSlotPerPeriodWithoutBurst) {
@@ -219,20 +236,15 @@ void holdWithModalWindow(QWidget& window, ManualTickCounter& ticks, std::uint32_
 
 // The clock stands at 10:19:55, so A.CSV's train of 10:20 in row 6 blinks on every gated run:
 // highlight for one run, normal for the next two.
-TEST(MainLoopDriver, GateGridStartsAgainAfterAModalWindowAndCatchesUpAfterAStall) {
+TEST(MainLoopDriver, GateGridStartsAgainAfterAModalWindowAndAfterAStall) {
     // From the loop's entry: a gated run every ten passes, whose blink paints the pair in the
     // highlight colour, then normal, then leaves it.
     const std::vector<std::uint32_t> grid = {20, 120, 220};
     const std::string steady = "NN" + repeat("H", 10) + repeat("N", 18);
-    // After a stall of a second, eleven gated runs in a row, then the entry's grid again.
-    std::vector<std::uint32_t> caughtUp;
-    for (std::uint32_t ms = 0; ms <= 100; ms += 10)
-        caughtUp.push_back(ms);
-    caughtUp.insert(caughtUp.end(), {130, 230});
-    const std::string flickerThenGrid = repeat("HNN", 4) + repeat("N", 11) + repeat("H", 7);
-    std::vector<std::uint32_t> everyPass;
-    for (std::uint32_t ms = 0; ms < 300; ms += 10)
-        everyPass.push_back(ms);
+    // After a stall, the pass that finds the grid behind runs the group, and the grid goes on
+    // from it: the same pace, without a burst.
+    const std::vector<std::uint32_t> lateGrid = {0, 100, 200};
+    const std::string fromTheLatePass = repeat("H", 10) + repeat("N", 20);
 
     struct Case {
         const char* name;
@@ -242,12 +254,12 @@ TEST(MainLoopDriver, GateGridStartsAgainAfterAModalWindowAndCatchesUpAfterAStall
         std::string coloursAfter;
     };
     // A stall: the tick counter moves on between two passes with no window open, as after a
-    // slow pass.
+    // slow pass or a stopped program.
     const Case cases[] = {
         {"modal window open for ten minutes", true, 600000, grid, steady},
         {"modal window open for a second", true, 1000, grid, steady},
-        {"stall of a second", false, 1000, caughtUp, flickerThenGrid},
-        {"stall of ten minutes", false, 600000, everyPass, repeat("HNN", 10)},
+        {"stall of ten minutes", false, 600000, lateGrid, fromTheLatePass},
+        {"stall of a second and a half", false, 1500, lateGrid, fromTheLatePass},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
