@@ -37,8 +37,11 @@ bool pairInView(int timetable, SlotPlace pair, BoardBars bars) {
            rowsShow(timetable, place, bars.vertical);
 }
 
-BoardBars barsShowing(int timetable, SlotPlace pair, BoardBars bars) {
-    const TwipsRect place = pairPlace(timetable, pair);
+BoardBars barsBringingIntoView(int timetable, const std::optional<SlotPlace>& pair,
+                               BoardBars bars) {
+    if (!pair)
+        return bars;
+    const TwipsRect place = pairPlace(timetable, *pair);
     for (int page = 1; page <= kPages && !columnsShow(timetable, place, bars.horizontal); ++page)
         bars.horizontal = kPageScroll[page];
     if (!rowsShow(timetable, place, bars.vertical))

@@ -1,7 +1,7 @@
 #include "highlight/board_follow.h"
 
 #include "boards/pair_in_view.h"
-#include "highlight/initial_highlight.h"
+#include "highlight/next_train_at_start.h"
 #include "highlight/reached_train_latch.h"
 
 bool boardFollows(const StationModel& model, const BoardScroll& scroll, int t,
@@ -20,5 +20,5 @@ void latchAndFollow(StationModel& model, CellStore& cells, BoardScroll& scroll, 
     const std::optional<SlotPlace> previous = model.timetable(t).state.highlightPair;
     latchReachedTrains(model, cells, t);
     if (boardFollows(model, scroll, t, previous))
-        scroll.setBars(t, startBars(model, cells, t));
+        scroll.setBars(t, barsAtStart(model, cells, t));
 }

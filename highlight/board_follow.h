@@ -16,5 +16,5 @@ bool boardFollows(const StationModel& model, const BoardScroll& scroll, int t,
                   const std::optional<SlotPlace>& previous);
 
 // The latch of timetable t with its painter, then its board follows the highlight: where it
-// is to scroll, its bars take the values that a start at this second gives them (startBars).
+// is to scroll, its bars take the values that a start at this second gives them (barsAtStart).
 void latchAndFollow(StationModel& model, CellStore& cells, BoardScroll& scroll, int t);

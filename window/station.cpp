@@ -9,7 +9,7 @@
 #include "core/sound_bank.h"
 #include "core/station_file.h"
 #include "highlight/board_follow.h"
-#include "highlight/startup_highlight.h"
+#include "highlight/startup_boards.h"
 #include "scene/scene_refresh.h"
 #include "scene/scene_setup.h"
 #include "trains/startup_placement.h"
@@ -116,7 +116,7 @@ void Station::deriveFromClock(BoardScroll& highlightScroll) {
     resetSpritePositions(model_);
     for (int t = 1; t <= 2; ++t)
         placeStartupTrain(trains_, t);
-    placeStartupHighlight(model_, cells_, highlightScroll);
+    placeStartupBoards(model_, cells_, highlightScroll);
 }
 
 void Station::catchUpWithClock() {

@@ -94,20 +94,23 @@ const ShowingCase kShowingCases[] = {
     {{1, 13}, {-6000, -100}, {kPageScroll[3], 0}},
 };
 
-TEST(BarsShowing, MovesOnlyTheBarsThatHideThePair) {
+TEST(BarsBringingIntoView, MovesOnlyTheBarsThatHideThePair) {
     for (const ShowingCase& c : kShowingCases) {
         for (int t = 1; t <= 2; ++t)
-            EXPECT_EQ(barsShowing(t, c.pair, c.bars), c.showing)
+            EXPECT_EQ(barsBringingIntoView(t, c.pair, c.bars), c.showing)
                 << "board " << t << " (" << c.pair.row << ", " << c.pair.column << ")";
     }
+    // A board without an orange pair stays where it is.
+    EXPECT_EQ(barsBringingIntoView(1, std::nullopt, {kPageScroll[4], kLower}),
+              (BoardBars{kPageScroll[4], kLower}));
 }
 
-TEST(BarsShowing, EveryPairComesIntoViewFromAnyCorner) {
+TEST(BarsBringingIntoView, EveryPairComesIntoViewFromAnyCorner) {
     for (int t = 1; t <= 2; ++t)
         forEachSlot([&](int row, int column) {
             for (const BoardBars from :
                  {BoardBars{0, 0}, BoardBars{kPageScroll[5], kLower}, BoardBars{-9000, -1700}}) {
-                const BoardBars showing = barsShowing(t, {row, column}, from);
+                const BoardBars showing = barsBringingIntoView(t, SlotPlace{row, column}, from);
                 ASSERT_TRUE(pairInView(t, {row, column}, showing))
                     << "board " << t << " (" << row << ", " << column << ") from "
                     << from.horizontal << ", " << from.vertical;

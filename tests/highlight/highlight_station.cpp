@@ -2,7 +2,7 @@
 
 #include "boards/mark_cells.h"
 #include "boards/minute_cells.h"
-#include "highlight/startup_highlight.h"
+#include "highlight/startup_boards.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ void HighlightStation::placeHighlight(double now) {
     model.nowSeconds = now;
     for (int t = 1; t <= 2; ++t)
         scroll.setBars(t, {});
-    placeStartupHighlight(model, cells, scroll);
+    placeStartupBoards(model, cells, scroll);
 }
 
 std::uint32_t colourOf(const CellStore& cells, int t, int row, int column) {

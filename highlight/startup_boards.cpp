@@ -1,11 +1,11 @@
-#include "highlight/startup_highlight.h"
+#include "highlight/startup_boards.h"
 
 #include "boards/mark_cells.h"
 #include "boards/minute_cells.h"
-#include "highlight/initial_highlight.h"
+#include "highlight/next_train_at_start.h"
 #include "highlight/passed_slots.h"
 
-void placeStartupHighlight(StationModel& model, CellStore& cells, BoardScroll& scroll) {
+void placeStartupBoards(StationModel& model, CellStore& cells, BoardScroll& scroll) {
     for (int t = 1; t <= 2; ++t)
         resetBoardMarkColours(cells, t);
     for (int t = 1; t <= 2; ++t)

@@ -8,4 +8,4 @@
 // timetable 1 and then timetable 2: every cell in the normal cell colour, the passed-slot
 // records from their start values, then the next-train highlights, whose scroll goes to
 // `scroll`. Expects the bars of `scroll` at 0.
-void placeStartupHighlight(StationModel& model, CellStore& cells, BoardScroll& scroll);
+void placeStartupBoards(StationModel& model, CellStore& cells, BoardScroll& scroll);

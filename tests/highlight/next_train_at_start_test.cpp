@@ -1,5 +1,5 @@
 #include "boards/pair_in_view.h"
-#include "highlight/initial_highlight.h"
+#include "highlight/next_train_at_start.h"
 #include "highlight/passed_slots.h"
 #include "highlight_station.h"
 #include "tests/support/case_name.h"

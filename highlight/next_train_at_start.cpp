@@ -1,4 +1,4 @@
-#include "highlight/initial_highlight.h"
+#include "highlight/next_train_at_start.h"
 
 #include "boards/pair_in_view.h"
 #include "core/schedule.h"
@@ -107,10 +107,6 @@ void writeBars(BoardBars& bars, const Branch& branch) {
         bars.vertical = kLowerRowsScroll;
 }
 
-BoardBars showingPair(int t, const std::optional<SlotPlace>& pair, BoardBars bars) {
-    return pair ? barsShowing(t, *pair, bars) : bars;
-}
-
 } // namespace
 
 void initNextTrainHighlight(StationModel& model, CellStore& cells, BoardScroll& scroll, int t) {
@@ -127,14 +123,14 @@ void initNextTrainHighlight(StationModel& model, CellStore& cells, BoardScroll& 
                                   board.highlight(branch.next->row, branch.next->column);
                               writeBars(bars, branch);
                           });
-    scroll.setBars(t, showingPair(t, state.highlightPair, bars));
+    scroll.setBars(t, barsBringingIntoView(t, state.highlightPair, bars));
 }
 
-BoardBars startBars(const StationModel& model, const CellStore& cells, int t) {
+BoardBars barsAtStart(const StationModel& model, const CellStore& cells, int t) {
     const Timetable& tt = model.timetable(t);
     const PassedSlotPages pages = passedSlotPagesAt(tt, model.nowSeconds);
     BoardBars bars;
     forEachMatchingBranch(tt, pages.indexByPage, pages.slotByPage, model.nowSeconds, cells, t,
                           [&](const Branch& branch) { writeBars(bars, branch); });
-    return showingPair(t, tt.state.highlightPair, bars);
+    return barsBringingIntoView(t, tt.state.highlightPair, bars);
 }

@@ -14,4 +14,4 @@ void initNextTrainHighlight(StationModel& model, CellStore& cells, BoardScroll& 
 // The bars that a start at nowSeconds gives board t, from bars at 0, for the pair its highlight
 // stands on now: the start-up steps' writes, then the page and hour rows that show that pair
 // where those leave it out of view. Paints nothing and records nothing.
-BoardBars startBars(const StationModel& model, const CellStore& cells, int t);
+BoardBars barsAtStart(const StationModel& model, const CellStore& cells, int t);
