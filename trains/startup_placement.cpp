@@ -54,8 +54,8 @@ void placeStartupTrain(TrainContext& ctx, int t) {
     if (!namesPlatform(model.platformFlag))
         return;
     // From the second after its run in until it leaves the train stands at its platform, with
-    // the doors a running station shows at this second. A run in that ends after T - 13 keeps
-    // it standing up to T - L + R + 13.
+    // the doors a running station shows at this second. A run in longer than L - 13 seconds
+    // keeps it placed up to T - L + R + 13, past its departure.
     if (T - L + 1 <= now && now < std::max(T, T - L + 13 + R)) {
         if (const auto x = stoppingPosition(model.platformFlag, type))
             type.spriteX = *x;
