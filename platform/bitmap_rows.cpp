@@ -1,13 +1,9 @@
 #include "platform/bitmap_rows.h"
 
-#include "platform/little_endian.h"
+#include "platform/bitmap_header.h"
 
 namespace {
 
-constexpr std::uint32_t kCoreHeader = 12; // OS/2: 16-bit width and height, no compression
-constexpr std::uint32_t kInfoHeader = 40; // Windows and its longer versions
-constexpr std::uint32_t kUncompressed = 0;
-constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
 bool knownDepth(std::uint32_t bits) {
@@ -18,38 +14,21 @@ bool knownDepth(std::uint32_t bits) {
 } // namespace
 
 std::optional<BitmapRows> bitmapRows(std::string_view bytes) {
-    if (bytes.size() < 18 || bytes.substr(0, 2) != "BM")
+    const std::optional<BitmapHeader> header = bitmapHeader(bytes);
+    if (!header)
         return std::nullopt;
-    const std::uint32_t dataOffset = littleEndianAt(bytes, 10, 4);
-    const std::uint32_t headerSize = littleEndianAt(bytes, 14, 4);
-
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint32_t bits = 0;
-    if (headerSize == kCoreHeader && bytes.size() >= 26) {
-        width = littleEndianAt(bytes, 18, 2);
-        height = littleEndianAt(bytes, 20, 2);
-        bits = littleEndianAt(bytes, 24, 2);
-    } else if (headerSize >= kInfoHeader && bytes.size() >= 34) {
-        const std::uint32_t compression = littleEndianAt(bytes, 30, 4);
-        if (compression != kUncompressed && compression != kBitFields &&
-            compression != kAlphaBitFields)
-            return std::nullopt;
-        width = std::int32_t(littleEndianAt(bytes, 18, 4));
-        height = std::int32_t(littleEndianAt(bytes, 22, 4));
-        bits = littleEndianAt(bytes, 28, 2);
-    } else {
+    const BitmapHeader& h = *header;
+    if (h.compression != kUncompressed && h.compression != kBitFields &&
+        h.compression != kAlphaBitFields)
         return std::nullopt;
-    }
     // A negative height stores the rows top down.
-    if (height < 0)
-        height = -height;
-    if (width <= 0 || height == 0 || !knownDepth(bits))
+    const std::uint64_t rows = std::uint64_t(h.height < 0 ? -h.height : h.height);
+    if (h.width <= 0 || rows == 0 || !knownDepth(h.bits))
         return std::nullopt;
 
-    const std::uint64_t rowBits = std::uint64_t(width) * bits;
+    const std::uint64_t rowBits = std::uint64_t(h.width) * h.bits;
     const std::uint64_t paddedRow = (rowBits + 31) / 32 * 4;
     const std::uint64_t lastRow = (rowBits + 7) / 8;
-    const std::uint64_t held = bytes.size() > dataOffset ? bytes.size() - dataOffset : 0;
-    return BitmapRows{held, paddedRow * std::uint64_t(height - 1) + lastRow};
+    const std::uint64_t held = bytes.size() > h.pixelsAt ? bytes.size() - h.pixelsAt : 0;
+    return BitmapRows{held, paddedRow * (rows - 1) + lastRow, paddedRow * rows};
 }

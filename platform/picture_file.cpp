@@ -12,14 +12,29 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+Failure pictureFailure(const std::filesystem::path& file, const std::string& what) {
+    return Failure("cannot load the picture " + readableName(file) + ": " + what);
+}
+
+} // namespace
+
 Surface loadPicture(const std::filesystem::path& file) {
     // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
-    const std::string bytes = readWholeFile(file, "picture");
-    // The reader would fill the rows that are not there with black without a word.
-    if (const auto rows = bitmapRows(bytes); rows && rows->held < rows->needed)
-        throw Failure("cannot load the picture " + readableName(file) +
-                      ": its pixel data is cut short: " + std::to_string(rows->held) +
-                      " bytes, its rows need " + std::to_string(rows->needed));
+    std::string bytes = readWholeFile(file, "picture");
+    if (const auto rows = bitmapRows(bytes)) {
+        // The reader would show the rows that are not there from memory it never set.
+        if (rows->held < rows->needed)
+            throw pictureFailure(file,
+                                 "its pixel data is cut short: " + std::to_string(rows->held) +
+                                     " bytes, its rows need " + std::to_string(rows->needed));
+        // The reader takes each row with its padding and leaves one it cannot take whole as its
+        // image's memory was allocated: the last row's padding, where the file leaves it out, is
+        // handed to it.
+        if (rows->held < rows->whole)
+            bytes.append(rows->whole - rows->held, '\0');
+    }
     QByteArray content = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer device(&content);
     device.open(QIODevice::ReadOnly);
@@ -27,8 +42,7 @@ Surface loadPicture(const std::filesystem::path& file) {
     QImageReader reader(&device);
     QImage image = reader.read();
     if (image.isNull())
-        throw Failure("cannot load the picture " + readableName(file) + ": not a picture (" +
-                      reader.errorString().toStdString() + ")");
+        throw pictureFailure(file, "not a picture (" + reader.errorString().toStdString() + ")");
 
     // Format_RGB32 is the surface's own pixel format.
     image = image.convertToFormat(QImage::Format_RGB32);
