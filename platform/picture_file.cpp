@@ -3,6 +3,7 @@
 #include "platform/bitmap_rows.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
+#include "platform/run_length_bitmap.h"
 #include "platform/whole_file.h"
 
 #include <QBuffer>
@@ -23,6 +24,14 @@ Failure pictureFailure(const std::filesystem::path& file, const std::string& wha
 Surface loadPicture(const std::filesystem::path& file) {
     // Read by its own bytes: a name that is not UTF-8 does not survive a QString.
     std::string bytes = readWholeFile(file, "picture");
+    if (std::optional<RunLengthPicture> coded = decodeRunLengthBitmap(bytes)) {
+        if (const auto* cut = std::get_if<RunLengthCutShort>(&*coded))
+            throw pictureFailure(
+                file, "its run-length pixel data is cut short: " + std::to_string(cut->held) +
+                          " bytes end in row " + std::to_string(cut->row) + " of its " +
+                          std::to_string(cut->rows) + " rows");
+        return std::get<Surface>(std::move(*coded));
+    }
     if (const auto rows = bitmapRows(bytes)) {
         // The reader would show the rows that are not there from memory it never set.
         if (rows->held < rows->needed)

@@ -1,6 +1,7 @@
 #include "kiosk/kiosk_viewer.h"
 #include "platform/failure.h"
 #include "platform/sdl_sound.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/kiosk_fixture.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/window_fixture.h"
@@ -79,6 +80,23 @@ const std::string kSparseTooLarge = "too large: 214748364800 bytes, more than 26
 // `file` cut to its first `bytes` bytes, as a copy that stopped part way leaves it.
 std::function<void(const fs::path&)> cutTo(std::uintmax_t bytes) {
     return [bytes](const fs::path& file) { fs::resize_file(file, bytes); };
+}
+
+// A picture of 1600 x 190 pixels run-length coded at 8 bits a pixel: four colours in stripes
+// 100 pixels wide, so that each row is 16 runs and an end of line, 34 bytes; 6460 bytes of
+// codes after 70 of headers and colour table.
+std::string stripedRunLengthPicture() {
+    QImage image(1600, 190, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(40, 40, 200), qRgb(9, 9, 9)});
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint((x / 100 + y) % 4));
+    return runLengthBmp(image);
+}
+
+// The first `bytes` bytes of `content` put in the file's place.
+std::function<void(const fs::path&)> writeCut(const std::string& content, std::size_t bytes) {
+    return [content, bytes](const fs::path& file) { writeBytes(file, content.substr(0, bytes)); };
 }
 
 // `file` made a folder, or a pipe that no one writes to.
@@ -191,6 +209,17 @@ TEST(MalformedInput, EndsTheStartOfAStationWithWhatIsWrong) {
         {"background picture cut to 60 % of its size",
          badPicture("背景", cutTo(547232),
                     "its pixel data is cut short: 547178 bytes, its rows need 912000"),
+         false},
+        // 6530 bytes in all.
+        {"run-length coded background picture cut to half its size",
+         badPicture("背景", writeCut(stripedRunLengthPicture(), 3265),
+                    "its run-length pixel data is cut short: 3195 bytes end in row 94 of its "
+                    "190 rows"),
+         false},
+        {"run-length coded background picture cut to 90 % of its size",
+         badPicture("背景", writeCut(stripedRunLengthPicture(), 5877),
+                    "its run-length pixel data is cut short: 5807 bytes end in row 171 of its "
+                    "190 rows"),
          false},
         {"background picture of 200 GiB, sparse", badPicture("背景", writeSparse, kSparseTooLarge),
          false},

@@ -187,6 +187,28 @@ TEST_F(PictureFile, PixelDataIsCountedFromWhereTheReaderStartsOnIt) {
         << failure;
 }
 
+// A run-length bitmap is drawn from its codes alone: the pixels that a delta and an early end
+// of the bitmap skip are black. Cut short, it is refused with where its data ends.
+TEST_F(PictureFile, ARunLengthBitmapShowsTheSkippedPixelsBlackAndIsRefusedCutShort) {
+    const QList<QRgb> colours = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    // Bottom up: a red pixel, a delta 2 right and 1 up, two blue pixels, the end of the bitmap.
+    const std::string codes = std::string("\1\0\0\2\2\1\2\1\0\1", 10);
+    const std::string bytes = runLengthBmpFile(5, 3, false, colours, codes);
+    const std::uint32_t k = toPixel(0), r = toPixel(0x0000FF), b = toPixel(0xFF0000);
+    EXPECT_EQ(loadPicture(write("rle.bmp", bytes)).pixels,
+              (std::vector<std::uint32_t>{k, k, k, k, k, //
+                                          k, k, k, b, b, //
+                                          r, k, k, k, k}));
+
+    const std::string failure =
+        failureOf([&] { loadPicture(write("rle.bmp", bytes.substr(0, bytes.size() - 3))); });
+    EXPECT_NE(failure.find(path("rle.bmp").string() +
+                           ": its run-length pixel data is cut short: 7 bytes end in row 2 of "
+                           "its 3 rows"),
+              std::string::npos)
+        << failure;
+}
+
 TEST_F(PictureFile, NamesInCodePage932OpenByTheirBytesAndAreShownReadably) {
     // "背景.bmp", "駅.bmp" and "層.bmp", named in code page 932.
     EXPECT_EQ(loadPicture(writeBmp("\x94\x77\x8C\x69.bmp", QImage::Format_RGB32)).pixels,
