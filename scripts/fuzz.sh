@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORRAL2_FUZZ=ON -DQUORRAL2_BUILD_TESTS=OFF -DQUORRAL2_BUILD_BENCHMARKS=OFF
-targets=(item_reader station_file kiosk_file)
+targets=(item_reader station_file kiosk_file bitmap)
 cmake --build "$build_dir" --target "${targets[@]/#/fuzz_}"
 for t in "${targets[@]}"; do
     scratch=$(mktemp -d)
