@@ -90,7 +90,8 @@ Pixels rowsOf(const std::vector<std::string>& rows) {
 }
 
 // A whole file's pixels that its codes skip are black, as are colour indices past its table;
-// nothing reaches past the end of a row.
+// nothing reaches past the end of a row. Codes that stop once they reach the end of the last
+// row make a whole file too.
 TEST(RunLengthBitmapTest, PixelsThatTheCodesSkipAreBlack) {
     const struct {
         const char* name;
@@ -119,6 +120,12 @@ TEST(RunLengthBitmapTest, PixelsThatTheCodesSkipAreBlack) {
          run(1, 2) + kEndOfLine + run(3, 0) + kEndOfLine,
          {"RRR", "B.."}},
         {"colour index past the table", 2, 1, false, run(1, 7) + run(1, 1) + kEndOfBitmap, {".G"}},
+        {"colour index just past the table, whose next bytes are the codes",
+         2,
+         1,
+         false,
+         run(1, 3) + run(1, 1) + kEndOfBitmap,
+         {".G"}},
         {"runs past the row's end are cut off there",
          3,
          2,
@@ -137,6 +144,30 @@ TEST(RunLengthBitmapTest, PixelsThatTheCodesSkipAreBlack) {
          true,
          run(3, 0x01) + std::string("\0\3\x21\0", 4) + kEndOfBitmap,
          {"RGRBGR"}},
+        {"4 bits: an absolute run of odd length takes its last byte's high half",
+         6,
+         1,
+         true,
+         std::string("\0\5\x01\x20\x10\0", 6) + kEndOfBitmap,
+         {"RGBRG."}},
+        {"codes that stop once they fill the last row",
+         4,
+         2,
+         false,
+         run(4, 1) + kEndOfLine + run(4, 2),
+         {"BBBB", "GGGG"}},
+        {"an absolute run that fills the last row, without its padding",
+         3,
+         1,
+         false,
+         std::string("\0\3\0\1\2", 5),
+         {"RGB"}},
+        {"an absolute run past the last row's end, ending once it fills the row",
+         2,
+         1,
+         false,
+         std::string("\0\5\0\1", 4),
+         {"RG"}},
         {"top down", 2, -2, false, run(2, 0) + kEndOfLine + run(1, 1) + kEndOfBitmap, {"RR", "G."}},
     };
     for (const auto& c : cases) {
@@ -146,8 +177,8 @@ TEST(RunLengthBitmapTest, PixelsThatTheCodesSkipAreBlack) {
     }
 }
 
-// Coded data that ends before its end-of-bitmap mark and before its last row is done is cut
-// short: it says how many bytes it holds and in which row they end.
+// Coded data that ends before its end-of-bitmap mark and before it reaches the end of its last
+// row is cut short: it says how many bytes it holds and in which row they end.
 TEST(RunLengthBitmapTest, DataEndingBeforeItsEndIsCutShort) {
     const std::string rowOfRed = run(4, 0) + kEndOfLine;
     const struct {
@@ -162,8 +193,9 @@ TEST(RunLengthBitmapTest, DataEndingBeforeItsEndIsCutShort) {
         {"ends in a delta", std::string("\0\2\1", 3), 3, 1},
         {"ends in an absolute run", std::string("\0\3\0\1", 4), 4, 1},
         {"ends before an absolute run's padding", std::string("\0\3\0\1\2", 5), 5, 1},
-        {"last row full, without an end of line or of bitmap", rowOfRed + rowOfRed + run(4, 2), 10,
-         3},
+        {"one pixel short of the last row's end", rowOfRed + rowOfRed + run(3, 2), 10, 3},
+        {"last row's absolute run cut a pixel short",
+         rowOfRed + rowOfRed + std::string("\0\4\2\2\2", 5), 13, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +234,7 @@ TEST(RunLengthBitmapTest, HeadersTheReaderRefusesAndOtherFilesAreLeftToIt) {
         {"no width", with(18, 0, 4)},
         {"no height", with(22, 0, 4)},
         {"300 colours", with(46, 300, 4)},
+        {"257 colours", with(46, 257, 4)},
         {"4 bits a pixel, coded at 8", with(28, 4, 2)},
         {"more pixels than the reader takes", with(18, 20000, 4, 2, 20000)},
         {"a larger image than the reader allocates", with(18, 12000, 4, 2, 12000)},
@@ -219,6 +252,51 @@ TEST(RunLengthBitmapTest, HeadersTheReaderRefusesAndOtherFilesAreLeftToIt) {
     ASSERT_TRUE(uncompressed.save(&device, "BMP"));
     EXPECT_FALSE(decodeRunLengthBitmap(bmp.toStdString()).has_value());
     EXPECT_FALSE(decodeRunLengthBitmap("GIF89a" + std::string(40, '\0')).has_value());
+}
+
+// Sets the reader's allocation limit for as long as it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int previous_ = QImageReader::allocationLimit();
+};
+
+// The reader holds its image to its allocation limit. At the limit, from both sides (the most
+// rows of a width that it takes, and one row more), the decoder leaves to it exactly the files
+// it refuses; with no limit, both take a picture past the default one.
+TEST(RunLengthBitmapTest, TheReadersAllocationLimitIsWhereTheReaderHasIt) {
+    const int defaultLimit = QImageReader::allocationLimit();
+    ASSERT_GT(defaultLimit, 0);
+    // The most rows of `width` pixels, at four bytes a pixel, within `megabytes`.
+    const auto largest = [](int megabytes, int width) {
+        return int((std::int64_t(megabytes) << 20) / (4 * width));
+    };
+    const struct {
+        int megabytes;
+        int width;
+    } limits[] = {{defaultLimit, 4096}, {defaultLimit, 5792}, {1, 512}, {1, 300}};
+    for (const auto& c : limits) {
+        const AllocationLimit limit(c.megabytes);
+        for (const int rows : {largest(c.megabytes, c.width), largest(c.megabytes, c.width) + 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.width << " x " << rows << " at a limit of " << c.megabytes << " MB");
+            const std::string bytes =
+                runLengthBmpFile(c.width, rows, false, kColours, kEndOfBitmap);
+            const bool readerTakes = !readerImage(bytes).isNull();
+            EXPECT_EQ(readerTakes, rows == largest(c.megabytes, c.width));
+            EXPECT_EQ(decodeRunLengthBitmap(bytes).has_value(), readerTakes);
+        }
+    }
+    const AllocationLimit none(0);
+    const std::string pastTheDefault =
+        runLengthBmpFile(4096, largest(defaultLimit, 4096) + 1, false, kColours, kEndOfBitmap);
+    EXPECT_FALSE(readerImage(pastTheDefault).isNull());
+    EXPECT_TRUE(decodeRunLengthBitmap(pastTheDefault).has_value());
 }
 
 } // namespace
