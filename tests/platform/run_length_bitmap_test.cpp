@@ -282,13 +282,14 @@ TEST(RunLengthBitmapTest, TheReadersAllocationLimitIsWhereTheReaderHasIt) {
     } limits[] = {{defaultLimit, 4096}, {defaultLimit, 5792}, {1, 512}, {1, 300}};
     for (const auto& c : limits) {
         const AllocationLimit limit(c.megabytes);
-        for (const int rows : {largest(c.megabytes, c.width), largest(c.megabytes, c.width) + 1}) {
+        const int most = largest(c.megabytes, c.width);
+        for (const int rows : {most, most + 1}) {
             SCOPED_TRACE(testing::Message()
                          << c.width << " x " << rows << " at a limit of " << c.megabytes << " MB");
             const std::string bytes =
                 runLengthBmpFile(c.width, rows, false, kColours, kEndOfBitmap);
             const bool readerTakes = !readerImage(bytes).isNull();
-            EXPECT_EQ(readerTakes, rows == largest(c.megabytes, c.width));
+            EXPECT_EQ(readerTakes, rows == most);
             EXPECT_EQ(decodeRunLengthBitmap(bytes).has_value(), readerTakes);
         }
     }
